@@ -1,0 +1,26 @@
+# Options every target of ours gets: strict warnings and, on request, the sanitizers.
+
+if(KPROG_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(KPROG_SANITIZED=1)
+endif()
+
+function(kprog_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# kprog_library(name DIR folder [EXCLUDE subfolder ...] [LINK lib ...])
+# A library made of every .cpp under its folder, except the excluded subfolders (which are
+# libraries of their own). Globbing keeps the folders independent of each other.
+function(kprog_library name)
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LINK" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ex}/")
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  kprog_target_options(${name})
+endfunction()

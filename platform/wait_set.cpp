@@ -1,0 +1,54 @@
+#include "platform/wait_set.h"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform {
+
+void WaitSet::Add(WaitSource* source) {
+    if (source != nullptr &&
+        std::find(sources_.begin(), sources_.end(), source) == sources_.end()) {
+        sources_.push_back(source);
+    }
+}
+
+void WaitSet::Remove(WaitSource* source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+}
+
+bool WaitSet::MoreWaiting() const {
+    return std::any_of(sources_.begin(), sources_.end(),
+                       [](const WaitSource* s) { return s->MoreWaiting(); });
+}
+
+int WaitSet::WaitOnce(std::span<pollfd> extra, int timeoutMs, std::uint64_t nowMs) {
+    std::vector<pollfd> fds(extra.begin(), extra.end());
+    // A copy of the sources: Ready and Tick may open or close a port, which changes the list.
+    const std::vector<WaitSource*> sources = sources_;
+    std::vector<int> slot(sources.size(), -1);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const int fd = sources[i]->Descriptor();
+        const short events = sources[i]->Events();
+        if (fd >= 0 && events != 0) {
+            slot[i] = static_cast<int>(fds.size());
+            fds.push_back(pollfd{fd, events, 0});
+        }
+    }
+    int woke = ::poll(fds.data(), fds.size(), timeoutMs);
+    if (woke < 0) {
+        woke = 0;  // EINTR and friends: treat as a wake-up with nothing ready
+        for (auto& p : fds) p.revents = 0;
+    }
+    for (std::size_t i = 0; i < extra.size(); ++i) extra[i].revents = fds[i].revents;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (std::find(sources_.begin(), sources_.end(), sources[i]) == sources_.end()) continue;
+        if (slot[i] >= 0 && fds[slot[i]].revents != 0) sources[i]->Ready(fds[slot[i]].revents);
+    }
+    for (auto* source : sources) {
+        if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) continue;
+        source->Tick(nowMs);
+    }
+    return woke;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// The registry of descriptors the event wait sleeps on. Serial ports and printer backends add
+// themselves while they are open; the event manager's wait polls them together with the
+// terminal and the signal self-pipe, so an idle program sleeps in poll(2) instead of spinning.
+#pragma once
+
+#include <poll.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+struct WaitSource {
+    virtual int Descriptor() const = 0;            // -1: none
+    virtual short Events() const = 0;              // POLLIN / POLLOUT wanted now
+    virtual bool MoreWaiting() const = 0;          // true: do not sleep, poll the devices again
+    virtual void Ready(short /*revents*/) {}       // e.g. flush a printer buffer
+    virtual void Tick(std::uint64_t /*nowMs*/) {}  // e.g. reap an lp child, close an idle printer
+    virtual ~WaitSource() = default;
+};
+
+class WaitSet {
+  public:
+    // A source stays registered until removed; adding one twice has no effect.
+    void Add(WaitSource* source);
+    void Remove(WaitSource* source);
+
+    // True when any source has work that must not wait for a sleep.
+    bool MoreWaiting() const;
+
+    // One wait: poll(2) on the extra descriptors (their revents are filled in) and on every
+    // source's descriptor for at most timeoutMs; then Ready on the sources that woke and Tick on
+    // all. Answers poll's result; an interrupted poll counts as a wake-up and answers 0.
+    int WaitOnce(std::span<pollfd> extra, int timeoutMs, std::uint64_t nowMs);
+
+    std::size_t Count() const { return sources_.size(); }
+
+  private:
+    std::vector<WaitSource*> sources_;
+};
+
+}  // namespace platform
