@@ -177,6 +177,42 @@ constexpr ExtendedSuffix kExtendedSuffixes[] = {
     {7, kModifierCtrl | kModifierAlt},
 };
 
+// The xterm forms of keys, for a terminal that sends them where its terminfo entry says
+// otherwise: ESC [ or ESC O, the optional "1;m", and a final letter ...
+struct FinalKey {
+    char final;
+    int key;
+};
+
+constexpr FinalKey kFinalKeys[] = {
+    {'A', kUp},  {'B', kDown},   {'C', kRight},  {'D', kLeft},   {'H', kHome},
+    {'F', kEnd}, {'P', kF1 + 0}, {'Q', kF1 + 1}, {'R', kF1 + 2}, {'S', kF1 + 3},
+};
+
+// ... or ESC [ n ~ and ESC [ n;m ~.
+struct TildeKey {
+    int number;
+    int key;
+};
+
+constexpr TildeKey kTildeKeys[] = {
+    {1, kHome},     {2, kInsert},  {3, kDelete},  {4, kEnd},      {5, kPageUp},
+    {6, kPageDown}, {7, kHome},    {8, kEnd},     {11, kF1 + 0},  {12, kF1 + 1},
+    {13, kF1 + 2},  {14, kF1 + 3}, {15, kF1 + 4}, {17, kF1 + 5},  {18, kF1 + 6},
+    {19, kF1 + 7},  {20, kF1 + 8}, {21, kF1 + 9}, {23, kF1 + 10}, {24, kF1 + 11},
+};
+
+// xterm's modifier parameter m: m - 1 holds Shift 1, Alt 2, Ctrl 4 (and Meta 8, taken as Alt).
+std::uint8_t ModifiersOfParameter(int m) {
+    const int bits = m - 1;
+    std::uint8_t modifiers = 0;
+    if (bits & 1) modifiers |= kModifierShift;
+    if (bits & 2) modifiers |= kModifierAlt;
+    if (bits & 4) modifiers |= kModifierCtrl;
+    if (bits & 8) modifiers |= kModifierAlt;
+    return modifiers;
+}
+
 constexpr char32_t kEscape = 0x1B;
 constexpr char32_t kPrefixCtrl = 0x0B;  // Ctrl+K
 constexpr char32_t kPrefixAlt = 0x01;   // Ctrl+A
@@ -235,13 +271,13 @@ KIT_TERMINAL_KEYS::KIT_TERMINAL_KEYS(ExtendedKeyLookup lookup) {
 }
 
 void KIT_TERMINAL_KEYS::Take(const TerminalInput& input, std::vector<KeyRecord>& out) {
-    if (TakeSequenceByte(input)) return;
+    if (TakeSequenceByte(input, out)) return;
     if (escape_ == Escape::Pending) {
         escape_ = Escape::None;
         if (!input.isKeyCode && (input.value == '[' || input.value == 'O')) {
             // ESC [ and ESC O start the sequences of keys ncurses did not recognise.
             escape_ = input.value == '[' ? Escape::Csi : Escape::Ss3;
-            sequenceStarted_ = false;
+            sequenceLength_ = 0;
             return;
         }
         TakeFresh(input, kModifierAlt, out);
@@ -268,11 +304,12 @@ void KIT_TERMINAL_KEYS::Drained(std::vector<KeyRecord>& out) {
             }
             break;
         case Escape::Csi:
-            if (!sequenceStarted_) Emit(Press{kChar, '[', kModifierAlt}, out);
+            if (sequenceLength_ == 0) Emit(Press{kChar, '[', kModifierAlt}, out);
             break;
         case Escape::Ss3:
             Emit(Press{kChar, 'O', kModifierAlt}, out);
             break;
+        case Escape::X10Mouse:
         case Escape::None:
             break;
     }
@@ -281,25 +318,93 @@ void KIT_TERMINAL_KEYS::Drained(std::vector<KeyRecord>& out) {
 void KIT_TERMINAL_KEYS::Reset() {
     escape_ = Escape::None;
     prefix_ = Prefix::None;
-    sequenceStarted_ = false;
+    sequenceLength_ = 0;
+    mouseBytes_ = 0;
 }
 
-// Swallows the bytes of an unknown sequence; false when the input is not part of one.
-bool KIT_TERMINAL_KEYS::TakeSequenceByte(const TerminalInput& input) {
+// Takes the bytes of a sequence ncurses did not recognise: the xterm key forms become keys,
+// everything else is dropped. False when the input is not part of a sequence.
+bool KIT_TERMINAL_KEYS::TakeSequenceByte(const TerminalInput& input, std::vector<KeyRecord>& out) {
     const bool ascii = !input.isKeyCode && input.value < 0x80;
+    if (escape_ == Escape::X10Mouse) {
+        if (--mouseBytes_ <= 0) escape_ = Escape::None;
+        return true;
+    }
     if (escape_ == Escape::Csi) {
         if (ascii && input.value >= 0x20 && input.value <= 0x3F) {
-            sequenceStarted_ = true;
-            return true;  // parameter and intermediate bytes
+            // Parameter and intermediate bytes.
+            if (sequenceLength_ < static_cast<int>(sizeof sequence_)) {
+                sequence_[sequenceLength_] = static_cast<char>(input.value);
+            }
+            ++sequenceLength_;
+            return true;
         }
         escape_ = Escape::None;
-        return ascii && input.value >= 0x40 && input.value <= 0x7E;  // the final byte
+        if (!ascii || input.value < 0x40 || input.value > 0x7E) return false;  // cut off
+        if (input.value == 'M' && sequenceLength_ == 0) {
+            // ESC [ M and three bytes: a mouse report in the old encoding.
+            escape_ = Escape::X10Mouse;
+            mouseBytes_ = 3;
+            return true;
+        }
+        DecodeSequence('[', static_cast<char>(input.value), out);
+        return true;
     }
     if (escape_ == Escape::Ss3) {
         escape_ = Escape::None;
-        return ascii && input.value >= 0x20 && input.value <= 0x7E;
+        if (!ascii || input.value < 0x20 || input.value > 0x7E) return false;
+        sequenceLength_ = 0;
+        DecodeSequence('O', static_cast<char>(input.value), out);
+        return true;
     }
     return false;
+}
+
+void KIT_TERMINAL_KEYS::DecodeSequence(char introducer, char final, std::vector<KeyRecord>& out) {
+    if (sequenceLength_ > static_cast<int>(sizeof sequence_)) return;
+    // Parameters: digits and ';' only; anything else ('<', '?', '>') is not a key.
+    int numbers[2] = {0, 0};
+    int count = 0;
+    bool any = false;
+    for (int i = 0; i < sequenceLength_; ++i) {
+        const char c = sequence_[i];
+        if (c >= '0' && c <= '9') {
+            if (count < 2) numbers[count] = numbers[count] * 10 + (c - '0');
+            any = true;
+        } else if (c == ';') {
+            ++count;
+        } else {
+            return;
+        }
+    }
+    if (count > 1) return;
+    const int first = any || count > 0 ? numbers[0] : 0;
+    const std::uint8_t modifiers = count == 1 ? ModifiersOfParameter(numbers[1]) : 0;
+    if (introducer == '[' && final == 'Z' && sequenceLength_ == 0) {
+        Emit(Press{kTab, 0, kModifierShift}, out);
+        return;
+    }
+    if (introducer == 'O' && final == 'M') {
+        Emit(Press{kPadEnter, 0, 0}, out);
+        return;
+    }
+    if (final == '~' && introducer == '[') {
+        for (const auto& row : kTildeKeys) {
+            if (row.number == first) {
+                Emit(Press{row.key, 0, modifiers}, out);
+                return;
+            }
+        }
+        return;
+    }
+    // A final letter takes no number but the 1 that carries a modifier.
+    if (first > 1 || (count == 0 && any)) return;
+    for (const auto& row : kFinalKeys) {
+        if (row.final == final) {
+            Emit(Press{row.key, 0, modifiers}, out);
+            return;
+        }
+    }
 }
 
 // Ctrl+K and Ctrl+A wait for the next key; the same prefix again takes it back, the other one

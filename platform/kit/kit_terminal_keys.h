@@ -2,8 +2,9 @@
 // code; KIT_TERMINAL_KEYS turns those into scan code x 256 + CP437 character plus modifiers, and
 // adds what terminals lack: the Esc (Meta) form of Alt, the prefix keys Ctrl+K (next key with
 // Ctrl) and Ctrl+A (next key with Alt), and the dropping of escape sequences ncurses did not
-// know. It never touches a terminal, so tests feed it inputs directly. The terminal screen owns
-// one.
+// know (the xterm forms of the cursor, editing and function keys are still understood, for a
+// terminal whose terminfo entry does not match it). It never touches a terminal, so tests feed it
+// inputs directly. The terminal screen owns one.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,7 @@ class KIT_TERMINAL_KEYS {
         char32_t ch = 0;  // the character when key is 0
         std::uint8_t modifiers = 0;
     };
-    enum class Escape { None, Pending, Csi, Ss3 };
+    enum class Escape { None, Pending, Csi, Ss3, X10Mouse };
     enum class Prefix { None, Ctrl, Alt };
     struct Extended {
         int code;
@@ -61,14 +62,17 @@ class KIT_TERMINAL_KEYS {
     };
 
     void TakeFresh(const TerminalInput& input, std::uint8_t meta, std::vector<KeyRecord>& out);
-    bool TakeSequenceByte(const TerminalInput& input);
+    bool TakeSequenceByte(const TerminalInput& input, std::vector<KeyRecord>& out);
+    void DecodeSequence(char introducer, char final, std::vector<KeyRecord>& out);
     bool TakePrefix(const TerminalInput& input);
     bool PressOfKeyCode(int code, Press& press) const;
     void Emit(Press press, std::vector<KeyRecord>& out);
 
     std::vector<Extended> extended_;
     Escape escape_ = Escape::None;
-    bool sequenceStarted_ = false;  // a byte came after ESC [
+    char sequence_[16] = {};  // the parameter bytes of ESC [ so far
+    int sequenceLength_ = 0;  // may pass the buffer: such a sequence is no key
+    int mouseBytes_ = 0;      // of an X10 mouse report ncurses did not take
     Prefix prefix_ = Prefix::None;
 };
 

@@ -185,7 +185,7 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType) {
 KIT_TERMINAL_SCREEN::~KIT_TERMINAL_SCREEN() {
     if (terminal_ != nullptr) {
         if (!suspended_) {
-            if (shapeSet_ && shapeReset_ != nullptr) putp(shapeReset_);
+            if (shapeSet_ && shapeReset_ != nullptr) WriteControl(shapeReset_);
             mousemask(0, nullptr);
             endwin();
         }
@@ -295,9 +295,18 @@ void KIT_TERMINAL_SCREEN::PlaceCaret() {
 
 void KIT_TERMINAL_SCREEN::SetCaretShape(CaretShape shape) {
     if (shapeCapability_ == nullptr || (shapeSet_ && shownShape_ == shape)) return;
-    putp(tiparm(shapeCapability_, shape == CaretShape::Insert ? kInsertShape : kOverstrikeShape));
+    WriteControl(
+        tiparm(shapeCapability_, shape == CaretShape::Insert ? kInsertShape : kOverstrikeShape));
     shownShape_ = shape;
     shapeSet_ = true;
+}
+
+// A control string ncurses does not know of, straight to the terminal: its order against the
+// screen's own output does not matter.
+void KIT_TERMINAL_SCREEN::WriteControl(const char* text) {
+    if (text == nullptr || out_ == nullptr) return;
+    std::fputs(text, out_);
+    std::fflush(out_);
 }
 
 std::string KIT_TERMINAL_SCREEN::TooSmallText(int columns, int lines) {
@@ -515,7 +524,7 @@ bool KIT_TERMINAL_SCREEN::TakeRepaintRequest() {
 
 void KIT_TERMINAL_SCREEN::Suspend() {
     if (suspended_ || terminal_ == nullptr) return;
-    if (shapeSet_ && shapeReset_ != nullptr) putp(shapeReset_);
+    if (shapeSet_ && shapeReset_ != nullptr) WriteControl(shapeReset_);
     shapeSet_ = false;
     def_prog_mode();
     mousemask(0, nullptr);

@@ -58,6 +58,7 @@ class KIT_TERMINAL_SCREEN : public Screen {
     int PairOf(int foreground, int background);
     void PlaceCaret();
     void SetCaretShape(CaretShape shape);
+    void WriteControl(const char* text);
     bool TakeInput(int result, unsigned value, std::vector<KeyRecord>& keys);
     void TakeMouse();
     bool ReportMouse(int column, int line, unsigned buttons, bool move);

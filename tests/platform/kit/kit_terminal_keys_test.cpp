@@ -205,6 +205,32 @@ TEST(TerminalKeys, UnknownSequencesAreDropped) {
     });
 }
 
+TEST(TerminalKeys, XtermFormsOfKeysNcursesMissedAreUnderstood) {
+    auto text = [](const char* s) {
+        std::vector<TerminalInput> inputs;
+        for (const char* p = s; *p != 0; ++p) inputs.push_back(Ch(static_cast<unsigned char>(*p)));
+        return inputs;
+    };
+    RunCases({
+        {"CSI A", text("\x1b[A"), {{0x4800, 0}}},
+        {"SS3 A", text("\x1bOA"), {{0x4800, 0}}},
+        {"CSI 1;5A Ctrl+Up", text("\x1b[1;5A"), {{0x8D00, C}}},
+        {"CSI 1;3D Alt+Left", text("\x1b[1;3D"), {{0x9B00, A}}},
+        {"CSI H and CSI 4~ Home and End", text("\x1b[H\x1b[4~"), {{0x47E0, 0}, {0x4FE0, 0}}},
+        {"SS3 P F1", text("\x1bOP"), {{0x3B00, 0}}},
+        {"CSI 1;2Q Shift+F2", text("\x1b[1;2Q"), {{0x5500, S}}},
+        {"CSI 5~ PgUp", text("\x1b[5~"), {{0x49E0, 0}}},
+        {"CSI 6;2~ Shift+PgDn", text("\x1b[6;2~"), {{0x5100, S}}},
+        {"CSI 17;5~ Ctrl+F6", text("\x1b[17;5~"), {{0x6300, C}}},
+        {"CSI 24~ F12", text("\x1b[24~"), {{0x8600, 0}}},
+        {"CSI Z Shift+Tab", text("\x1b[Z"), {{0x0F00, S}}},
+        {"SS3 M keypad Enter", text("\x1bOM"), {{0xE00D, 0}}},
+        {"CSI 2A is no key", text("\x1b[2A"), {}},
+        {"CSI 99~ is no key", text("\x1b[99~"), {}},
+        {"old mouse report", text("\x1b[M !!a"), {{0x1E61, 0}}},
+    });
+}
+
 TEST(TerminalKeys, PrefixKeysAddCtrlOrAlt) {
     const TerminalInput ctrlK = Ch(0x0B);
     const TerminalInput ctrlA = Ch(0x01);
