@@ -1,0 +1,10 @@
+#include "platform/dos/dos_drive.h"
+
+namespace platform {
+
+DosState::DosState() {}
+int DosCriticalCode(int, bool) {
+    return -1;
+}
+
+}  // namespace platform

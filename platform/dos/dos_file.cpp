@@ -1,0 +1,1 @@
+#include "platform/dos/dos_file.h"
