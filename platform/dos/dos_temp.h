@@ -36,7 +36,6 @@ class TempDirectory {
   private:
     bool Make();
     static bool IsSpoolName(const std::string& name);
-    void Remember(const char* name);
     void Forget(const char* name);
 
     std::string path_;

@@ -39,6 +39,24 @@ class ByteRing {
     std::size_t count_ = 0;
 };
 
+// Turns the PARMRK form of received bytes into bytes with flags: "\377\377" is 0xFF, "\377\0x"
+// is x with a framing or parity error (Linux tells them apart no further), "\377\0\0" a break.
+// A mark split across two reads waits for its rest.
+class MarkParser {
+  public:
+    struct Byte {
+        unsigned char value;
+        unsigned flags;
+    };
+    // Parses n raw bytes into out (room for n + 1 bytes); answers how many it gave.
+    std::size_t Feed(const unsigned char* raw, std::size_t n, Byte* out);
+    std::size_t Pending() const { return length_; }
+    void Reset() { length_ = 0; }
+
+  private:
+    std::size_t length_ = 0;  // 0, 1 ("\377") or 2 ("\377\0") bytes of a mark seen
+};
+
 class TermiosPort : public WaitSource {
   public:
     TermiosPort() = default;
@@ -59,27 +77,28 @@ class TermiosPort : public WaitSource {
     int Descriptor() const override { return fd_; }
     short Events() const override;
     bool MoreWaiting() const override;
+    void Ready(short revents) override;
 
   private:
     int Drain();
     void Receive();
-    void TakeMarked(const unsigned char* data, std::size_t n);
     void Store(unsigned char byte, unsigned flags);
     unsigned CounterFlags();
     std::size_t KernelWaiting() const;
-    bool LostError(int err);
+    void CheckHangUp();
+    bool Lose(int err);
     void Release();
 
     int fd_ = -1;
+    WaitSet* wait_ = nullptr;
     bool lost_ = false;
     bool forceBit7_ = false;
     termios saved_{};
     ByteRing rx_;
     ByteRing tx_;
-    std::vector<unsigned char> rxFlags_;  // one per receive slot, same positions as rx_
-    std::size_t flagHead_ = 0;
-    unsigned char mark_[3] = {};  // a PARMRK sequence split across reads
-    std::size_t markLength_ = 0;
+    std::vector<unsigned char> flagMemory_;
+    ByteRing rxFlags_;  // the flags of each received byte, in step with rx_
+    MarkParser marks_;
     unsigned pendingFlags_ = 0;  // counter rises, given to the next byte
     bool haveCounters_ = false;
     int overrun_ = 0;

@@ -16,9 +16,7 @@ std::uint64_t NowUs() {
 FakeSerialDevice::FakeSerialDevice() = default;
 
 FakeSerialDevice::~FakeSerialDevice() {
-    if (platform::Services* set = platform::InstalledServices(); set && set->wait) {
-        set->wait->Remove(this);
-    }
+    if (wait_ != nullptr) wait_->Remove(this);
 }
 
 void FakeSerialDevice::Receive(std::string_view bytes, unsigned flags) {
@@ -66,7 +64,8 @@ int FakeSerialDevice::Open(int port, std::size_t rxSize, std::size_t txSize, int
     rxSize_ = rxSize;
     txSize_ = txSize;
     ++opens;
-    platform::services().wait->Add(this);
+    wait_ = platform::services().wait;
+    if (wait_ != nullptr) wait_->Add(this);
     return SERIAL_OK;
 }
 
@@ -159,7 +158,10 @@ int FakeSerialDevice::Close(int port) {
     open_[port - 1] = false;
     ++closes;
     rx_.clear();
-    if (!open_[0] && !open_[1]) platform::services().wait->Remove(this);
+    if (!open_[0] && !open_[1] && wait_ != nullptr) {
+        wait_->Remove(this);
+        wait_ = nullptr;
+    }
     return SERIAL_OK;
 }
 

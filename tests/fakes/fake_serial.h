@@ -77,6 +77,7 @@ class FakeSerialDevice : public platform::SerialBackend, public platform::WaitSo
     void Move();
 
     bool open_[2] = {};
+    platform::WaitSet* wait_ = nullptr;
     std::size_t rxSize_ = 0;
     std::size_t txSize_ = 0;
     std::deque<Byte> rx_;
