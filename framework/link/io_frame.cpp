@@ -97,8 +97,8 @@ int ReadHeader(IO_FRAME& frame, FRAME_STREAM& stream) {
     }
     if (ReadByte(stream, frame.sequence) != 0) return FRAME_BAD_CHECKSUM;
     if (ReadByte(stream, frame.length) != 0) return FRAME_BAD_CHECKSUM;
-    const int room = frame.replyType == 3 ? 2 * frame.length + 1 : frame.length;
-    if (frame.length > FRAME_MAX_LENGTH || room > frame.capacity) return FRAME_TOO_LONG;
+    const int needed = frame.replyType == 3 ? 2 * frame.length + 1 : frame.length;
+    if (frame.length > FRAME_MAX_LENGTH || needed > frame.capacity) return FRAME_TOO_LONG;
     return 0;
 }
 
@@ -126,8 +126,8 @@ int ReadBody(IO_FRAME& frame, FRAME_STREAM& stream) {
     return 0;
 }
 
-// Reply types 2 to 5. Types other than 3 skip twice: the first skip takes the NUL that closed
-// the previous group of a data file, so a stray NUL between groups counts for nothing.
+// Reply types 2 to 5. Types other than 3 skip twice and the first skip's FRAME_END counts for
+// nothing, so a NUL left before a record of a data file is passed over.
 int ReadRecord(IO_FRAME& frame, FRAME_STREAM& stream) {
     int result = SkipToTerminator(stream, frame.inTerminator);
     if (result < 0) return -1;
