@@ -1,9 +1,13 @@
 // A complete set of fakes behind platform::Services. A test makes one, installs it with
-// platform::ScopedServices, and scripts the fakes it cares about.
+// platform::ScopedServices, and scripts the fakes it cares about. The serial member is the
+// FakeSerialDevice; a test may point it at the pacing device or a real backend instead.
 #pragma once
 
 #include "platform/services.h"
 #include "platform/wait_set.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/fakes/fake_printer.h"
+#include "tests/fakes/fake_serial.h"
 #include "tests/fakes/manual_clock.h"
 
 class FakeServices {
@@ -13,6 +17,16 @@ class FakeServices {
 
     ManualClock clock;
     platform::WaitSet wait;
+    FakePortMap ports;
+    FakeSerialDevice serial;
+    PacingSerialDevice pacing;
+    FakePrinter printer;
+    FakeHeapProbe heap;
+    FakeSpeaker speaker;
+    FakeCommandRunner shell;
+    FakeDriveTable drives;
+    FakeBiosData bios;
+    FakeGraphProbe graph;
 
   private:
     platform::Services set_;

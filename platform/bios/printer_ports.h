@@ -1,0 +1,84 @@
+// The real printer ports. Each BIOS port prints through what its mapping names: a character
+// device (/dev/lp0, /dev/usb/lp0), "lp:" or "lp:DEST" (a job of /usr/bin/lp fed through a pipe),
+// or "file:/path" (appended to a file). Bytes are buffered and written without blocking; a port
+// waiting to write registers with services().wait, and closes (or ends its lp job) after 2 s
+// with an empty buffer, so other programs can print between printouts.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/bios/printer.h"
+#include "platform/wait_set.h"
+
+namespace platform {
+
+enum class PrinterKind { None, Device, Lp, File, Bad };
+
+struct PrinterTarget {
+    PrinterKind kind = PrinterKind::None;
+    std::string path;  // the device or file; for lp the destination ("" for the default)
+};
+
+// What a mapping names: "" none; "lp:" / "lp:DEST" with DEST of [A-Za-z0-9_.@-]+; "file:/abs";
+// any other text a device path (checked to be a character device when opened). A bad DEST or a
+// "file:" without an absolute path is Bad.
+PrinterTarget ParsePrinterMapping(const std::string& mapping);
+
+class PrinterPort : public WaitSource {
+  public:
+    static constexpr std::size_t kBusyAbove = 128;  // buffered bytes that make the port busy
+    static constexpr std::uint64_t kIdleCloseMs = 2000;
+
+    PrinterPort(PrinterTarget target, const char* lpProgram);
+    ~PrinterPort() override;
+    PrinterPort(const PrinterPort&) = delete;
+    PrinterPort& operator=(const PrinterPort&) = delete;
+
+    int Status();
+    int Print(unsigned char byte);
+
+    int Descriptor() const override { return fd_; }
+    short Events() const override;
+    bool MoreWaiting() const override;
+    void Ready(short revents) override;
+    void Tick(std::uint64_t nowMs) override;
+
+  private:
+    bool OpenOutput();
+    bool StartLpJob();
+    void Flush();
+    void CloseOutput();
+    void Reap(bool wait);
+    void Fail(int status);
+    void Register(bool on);
+
+    PrinterTarget target_;
+    const char* lpProgram_;
+    int fd_ = -1;
+    pid_t child_ = -1;
+    int openStatus_ = PRINTER_READY;  // what the last open attempt left
+    bool failed_ = false;             // an I/O error held until a job succeeds
+    bool registered_ = false;
+    std::vector<unsigned char> buffer_;
+    std::uint64_t lastActivityMs_ = 0;
+};
+
+class PortPrinter : public PrinterBackend {
+  public:
+    // lpProgram: /usr/bin/lp; tests give a script of their own.
+    explicit PortPrinter(const char* lpProgram = "/usr/bin/lp");
+    ~PortPrinter() override;
+    int Status(int port) override;
+    int Print(int port, unsigned char byte) override;
+
+  private:
+    PrinterPort* Port(int port);
+    const char* lpProgram_;
+    PrinterPort* ports_[3] = {};
+};
+
+}  // namespace platform

@@ -1,0 +1,189 @@
+#include "platform/terminal_guard.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "platform/dos/dos_drive.h"
+#include "platform/services.h"
+
+namespace platform {
+namespace {
+
+// Signal dispositions belong to the process, so the state their handlers reach does too: the
+// active guard and the self-pipe. Lock-free atomics, read from the handlers.
+std::atomic<TerminalGuard*> activeGuard{nullptr};
+std::atomic<int> wakeRead{-1};
+std::atomic<int> wakeWrite{-1};
+
+constexpr char kReset[] =
+    "\033[?1000l\033[?1002l\033[?1003l\033[?1006l"  // mouse reporting off
+    "\033[0m"                                       // attributes
+    "\033[?25h"                                     // cursor shown
+    "\033[?1l\033>"                                 // cursor keys and keypad normal
+    "\033[?1049l";                                  // alternate screen left
+
+constexpr char kStopByte = 'S';
+constexpr char kContinueByte = 'C';
+
+constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+#ifndef KPROG_SANITIZED
+constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+#endif
+
+void WriteAll(int fd, const char* data, std::size_t length) {
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        data += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+void RemoveTemporaryDirectoryFromSignal() {
+    Services* set = InstalledServices();
+    if (set != nullptr && set->drives != nullptr) set->drives->State().temp.RemoveFromSignal();
+}
+
+void OnTermination(int signal) {
+    TerminalRestore();
+    RemoveTemporaryDirectoryFromSignal();
+    _exit(128 + signal);
+}
+
+#ifndef KPROG_SANITIZED
+void OnFatal(int signal) {
+    TerminalRestore();
+    RemoveTemporaryDirectoryFromSignal();
+    raise(signal);  // the default action now (SA_RESETHAND)
+}
+#endif
+
+void OnJobControl(int signal) {
+    const int saved = errno;
+    const int fd = wakeWrite.load();
+    const char byte = signal == SIGTSTP ? kStopByte : kContinueByte;
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);  // a full pipe is awake anyway
+    }
+    errno = saved;
+}
+
+void Handle(int signal, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    // The termination signals wait while one of them is handled, so the exit runs once.
+    for (int s : kTerminationSignals) sigaddset(&action.sa_mask, s);
+    action.sa_flags = flags;
+    sigaction(signal, &action, nullptr);
+}
+
+bool MakeSelfPipe() {
+    int fds[2];
+    if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+    wakeRead.store(fds[0]);
+    wakeWrite.store(fds[1]);
+    return true;
+}
+
+[[noreturn]] void OnTerminate() {
+    TerminalRestore();
+    std::abort();
+}
+
+void OnExit() {
+    TerminalRestore();
+}
+
+}  // namespace
+
+TerminalGuard::TerminalGuard(int fd) : fd_(fd) {
+    if (fd_ >= 0 && isatty(fd_)) {
+        saved_ = tcgetattr(fd_, &settings_) == 0;
+        static_assert(sizeof kReset <= sizeof reset_);
+        std::memcpy(reset_, kReset, sizeof kReset);
+        resetLength_ = sizeof kReset - 1;
+    }
+    previous_ = activeGuard.exchange(this);
+}
+
+TerminalGuard::~TerminalGuard() {
+    Restore();
+    TerminalGuard* self = this;
+    activeGuard.compare_exchange_strong(self, previous_);
+}
+
+void TerminalGuard::Restore() {
+    if (!armed_.exchange(false)) return;
+    // A program in the background would be stopped by SIGTTOU for tcsetattr; blocked, the
+    // settings go through.
+    sigset_t block, old;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &block, &old);
+    if (resetLength_ > 0) WriteAll(fd_, reset_, resetLength_);
+    if (saved_) tcsetattr(fd_, TCSANOW, &settings_);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void TerminalGuard::Arm() {
+    armed_.store(true);
+}
+
+void TerminalRestore() {
+    if (TerminalGuard* guard = activeGuard.load()) guard->Restore();
+}
+
+void InstallSignalHandlers() {
+    static std::atomic<bool> done{false};
+    if (done.exchange(true)) return;
+    MakeSelfPipe();
+    for (int s : kTerminationSignals) Handle(s, &OnTermination, 0);
+#ifndef KPROG_SANITIZED
+    for (int s : kFatalSignals) Handle(s, &OnFatal, SA_RESETHAND | SA_NODEFER);
+#endif
+    Handle(SIGTSTP, &OnJobControl, SA_RESTART);
+    Handle(SIGCONT, &OnJobControl, SA_RESTART);
+    Handle(SIGPIPE, SIG_IGN, 0);
+    std::set_terminate(&OnTerminate);
+    std::atexit(&OnExit);
+}
+
+int SignalWakeDescriptor() {
+    return wakeRead.load();
+}
+
+JobControl TakeJobControlRequest() {
+    const int fd = wakeRead.load();
+    JobControl last = JobControl::None;
+    if (fd < 0) return last;
+    char bytes[64];
+    for (;;) {
+        const ssize_t n = ::read(fd, bytes, sizeof bytes);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            last = bytes[i] == kStopByte ? JobControl::Stop : JobControl::Continue;
+        }
+    }
+    return last;
+}
+
+void Exit(int code) {
+    if (Services* set = InstalledServices(); set != nullptr && set->drives != nullptr) {
+        set->drives->State().temp.Remove();
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// The terminal is given back as it was on every way out: the normal end, the out-of-memory
+// handler, a termination or fatal signal, std::terminate and exit(). The terminal screen makes a
+// TerminalGuard for its tty; the guard registers itself, so the signal handlers and
+// TerminalRestore() reach it. Stop and continue signals only write a byte to a self-pipe, which
+// the terminal screen polls and acts on (suspend, SIGSTOP, resume with a full repaint).
+#pragma once
+
+#include <termios.h>
+
+#include <atomic>
+#include <cstddef>
+
+namespace platform {
+
+class TerminalGuard {
+  public:
+    // Saves the termios of fd (when it is a tty) and builds the reset string: mouse reporting
+    // off (1000, 1002, 1003, 1006), attributes reset, cursor shown, keypad normal, alternate
+    // screen left. Becomes the active guard until destroyed.
+    explicit TerminalGuard(int fd);
+    ~TerminalGuard();
+    TerminalGuard(const TerminalGuard&) = delete;
+    TerminalGuard& operator=(const TerminalGuard&) = delete;
+
+    // Writes the reset string and puts the saved termios back (TCSANOW, SIGTTOU blocked).
+    // Async-signal-safe. Only the first call after construction or Arm() does anything, so a
+    // second exit path never writes the string again over what was printed since.
+    void Restore();
+    // The screen has the terminal again (after a resume): the next Restore acts.
+    void Arm();
+
+    bool HasSavedSettings() const { return saved_; }
+    const char* ResetString() const { return reset_; }
+
+  private:
+    int fd_;
+    bool saved_ = false;
+    termios settings_{};
+    char reset_[96] = {};
+    std::size_t resetLength_ = 0;
+    std::atomic<bool> armed_{true};
+    TerminalGuard* previous_ = nullptr;
+};
+
+// The active guard's Restore(); nothing when there is none.
+void TerminalRestore();
+
+// Installs, once per process: SIGTERM, SIGHUP, SIGINT, SIGQUIT restore the terminal, remove the
+// temporary directory and _exit(128 + signal); SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL restore
+// and re-raise (not in sanitizer builds, which report those themselves); SIGTSTP and SIGCONT
+// write to the self-pipe; SIGPIPE ignored; a terminate handler and an atexit hook that restore.
+// Must run before the terminal screen starts ncurses, so ncurses installs no SIGTSTP handler.
+void InstallSignalHandlers();
+
+// The read end of the self-pipe, for the terminal screen's poll; -1 before the handlers exist.
+int SignalWakeDescriptor();
+
+enum class JobControl { None, Stop, Continue };
+// Drains the self-pipe: the last stop or continue request that came, or None.
+JobControl TakeJobControlRequest();
+
+// Ends the program at once: removes the temporary directory, flushes stdout, std::_Exit(code).
+// Static destructors do not run (exit() would run them over a broken state).
+[[noreturn]] void Exit(int code);
+
+}  // namespace platform
