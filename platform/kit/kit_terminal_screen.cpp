@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/kit/kit_cp437.h"
 #include "platform/services.h"
+#include "platform/terminal_guard.h"
 #include "platform/wait_set.h"
 
 namespace platform {
@@ -64,23 +65,6 @@ constexpr LineGlyph kLineGlyphs[] = {
 // as the PC's hardware caret showed them.
 constexpr int kInsertShape = 3;
 constexpr int kOverstrikeShape = 1;
-
-// ---- The terminal guard and the signal self-pipe. ----
-// The screen restores the terminal itself on every path it controls (endwin); the guard saved
-// before newterm is what the signal handlers and the emergency exits restore. The self-pipe
-// wakes the wait on a stop or continue request.
-enum class SignalRequest { None, Stop, Continue };
-
-int SignalDescriptor() {
-    return -1;
-}
-
-SignalRequest DrainSignals() {
-    return SignalRequest::None;
-}
-
-void RestoreTerminal() {}
-// ----
 
 std::uint64_t NowMs() {
     const Services* set = InstalledServices();
@@ -157,6 +141,8 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType) {
         if (out_ == nullptr && out >= 0) close(out);
         return false;
     }
+    // Before ncurses changes anything: what the signal handlers and emergency exits put back.
+    guard_ = std::make_unique<TerminalGuard>(outFd);
     terminal_ = newterm(terminalType, out_, in_);
     if (terminal_ == nullptr) return false;
     set_term(terminal_);
@@ -193,7 +179,7 @@ KIT_TERMINAL_SCREEN::~KIT_TERMINAL_SCREEN() {
     }
     if (in_ != nullptr) std::fclose(in_);
     if (out_ != nullptr) std::fclose(out_);
-    RestoreTerminal();
+    guard_.reset();  // after endwin: the heap report then goes to a normal terminal
 }
 
 void KIT_TERMINAL_SCREEN::StartColours() {
@@ -470,7 +456,7 @@ void KIT_TERMINAL_SCREEN::PushKey(const KeyRecord& key) {
 void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
     pollfd fds[2];
     std::size_t count = 0;
-    const int signals = SignalDescriptor();
+    const int signals = SignalWakeDescriptor();
     int terminalSlot = -1;
     int signalSlot = -1;
     if (!suspended_ && in_ != nullptr && !terminalGone_) {
@@ -495,14 +481,14 @@ void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
 }
 
 void KIT_TERMINAL_SCREEN::HandleSignalWake() {
-    switch (DrainSignals()) {
-        case SignalRequest::Stop:
+    switch (TakeJobControlRequest()) {
+        case JobControl::Stop:
             if (suspended_) break;
             Suspend();
             std::raise(SIGSTOP);
             Resume();
             break;
-        case SignalRequest::Continue:
+        case JobControl::Continue:
             // Stopped from outside (SIGSTOP): the terminal may have been used meanwhile.
             if (!suspended_) {
                 reset_prog_mode();
@@ -511,7 +497,7 @@ void KIT_TERMINAL_SCREEN::HandleSignalWake() {
                 repaintRequest_ = true;
             }
             break;
-        case SignalRequest::None:
+        case JobControl::None:
             break;
     }
 }
@@ -538,6 +524,7 @@ void KIT_TERMINAL_SCREEN::Resume() {
     if (!suspended_ || terminal_ == nullptr) return;
     reset_prog_mode();
     suspended_ = false;
+    guard_->Arm();
     mousemask(kMouseEvents, nullptr);
     // The size may have changed while the shell had the terminal.
     CheckSize();

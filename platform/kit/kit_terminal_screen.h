@@ -15,6 +15,7 @@
 
 #include "platform/kit/kit_terminal_keys.h"
 #include "platform/screen.h"
+#include "platform/terminal_guard.h"
 
 struct screen;  // ncurses' SCREEN
 
@@ -72,6 +73,7 @@ class KIT_TERMINAL_SCREEN : public Screen {
 
     std::FILE* in_ = nullptr;
     std::FILE* out_ = nullptr;
+    std::unique_ptr<TerminalGuard> guard_;
     ::screen* terminal_ = nullptr;
     bool utf8_ = false;
     int colours_ = 0;  // 16, 8 or 0
