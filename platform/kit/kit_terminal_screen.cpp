@@ -171,6 +171,7 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType) {
 KIT_TERMINAL_SCREEN::~KIT_TERMINAL_SCREEN() {
     if (terminal_ != nullptr) {
         if (!suspended_) {
+            ClearForLeaving();
             if (shapeSet_ && shapeReset_ != nullptr) WriteControl(shapeReset_);
             mousemask(0, nullptr);
             endwin();
@@ -180,6 +181,15 @@ KIT_TERMINAL_SCREEN::~KIT_TERMINAL_SCREEN() {
     if (in_ != nullptr) std::fclose(in_);
     if (out_ != nullptr) std::fclose(out_);
     guard_.reset();  // after endwin: the heap report then goes to a normal terminal
+}
+
+// Blanks the screen before the alternate screen is left. A multiplexer resized meanwhile may
+// show what the alternate screen held in place of the normal one (tmux does), and a blank there
+// is better than a stale copy of the program.
+void KIT_TERMINAL_SCREEN::ClearForLeaving() {
+    erase();
+    curs_set(1);
+    refresh();
 }
 
 void KIT_TERMINAL_SCREEN::StartColours() {
@@ -510,6 +520,7 @@ bool KIT_TERMINAL_SCREEN::TakeRepaintRequest() {
 
 void KIT_TERMINAL_SCREEN::Suspend() {
     if (suspended_ || terminal_ == nullptr) return;
+    ClearForLeaving();
     if (shapeSet_ && shapeReset_ != nullptr) WriteControl(shapeReset_);
     shapeSet_ = false;
     def_prog_mode();

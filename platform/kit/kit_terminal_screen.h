@@ -60,6 +60,7 @@ class KIT_TERMINAL_SCREEN : public Screen {
     void PlaceCaret();
     void SetCaretShape(CaretShape shape);
     void WriteControl(const char* text);
+    void ClearForLeaving();
     bool TakeInput(int result, unsigned value, std::vector<KeyRecord>& keys);
     void TakeMouse();
     bool ReportMouse(int column, int line, unsigned buttons, bool move);
