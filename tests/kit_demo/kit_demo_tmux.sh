@@ -48,7 +48,7 @@ expect_line() {  # session line text
 # the terminal modes that matter ("isig icanon echo" when they are back).
 start() {
     tm new-session -d -s "$1" -x "$2" -y "$3" \
-        "env TERM=tmux-256color LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 '$demo';
+        "env TERM=tmux-256color LC_ALL=C.UTF-8 '$demo';
          echo \"exit=\$?\";
          stty -a | tr -s ' ;' '\n\n' | grep -xE -- '-?(isig|icanon|echo)' | tr '\n' ' '; echo;
          sleep 120"
