@@ -9,8 +9,9 @@ demo=$1
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed"; exit 77; }
 
 socket="kprog-kit-demo-$$-$RANDOM"
+work=$(mktemp -d)
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server >/dev/null 2>&1' EXIT
+trap 'tm kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
 failures=0
 
 pane() { tm capture-pane -p -t "$1"; }
@@ -44,15 +45,18 @@ expect_line() {  # session line text
     got=$(line "$1" "$2")
     [ "$got" = "$3" ] || fail "$1" "line $2: expected [$3], got [$got]"
 }
-# The demo in a new session of that size. After it ends, the shell prints its exit status and
-# the terminal modes that matter ("isig icanon echo" when they are back).
+# The demo in a new session of that size. Its pid goes to a file; after it ends, the shell prints
+# its exit status and the terminal modes that matter ("isig icanon echo" when they are back).
 start() {
-    tm new-session -d -s "$1" -x "$2" -y "$3" \
-        "env TERM=tmux-256color LC_ALL=C.UTF-8 '$demo';
-         echo \"exit=\$?\";
-         stty -a | tr -s ' ;' '\n\n' | grep -xE -- '-?(isig|icanon|echo)' | tr '\n' ' '; echo;
-         sleep 120"
+    cat >"$work/$1.sh" <<EOF
+sh -c 'echo \$\$ >"\$1"; exec env TERM=tmux-256color LC_ALL=C.UTF-8 "\$2"' sh "$work/$1.pid" "$demo"
+echo "exit=\$?"
+stty -a | tr -s ' ;' '\n\n' | grep -xE -- '-?(isig|icanon|echo)' | tr '\n' ' '; echo
+sleep 120
+EOF
+    tm new-session -d -s "$1" -x "$2" -y "$3" "sh '$work/$1.sh'"
 }
+
 # X10 mouse report: button byte, column, line (0-based terminal cells).
 mouse() { tm send-keys -t "$1" -H 1b 5b 4d "$2" "$(printf %x $((33 + $3)))" "$(printf %x $((33 + $4)))"; }
 
@@ -123,7 +127,7 @@ expect $s "Kit demo"
 expect $s "Name:     Radio 1"
 
 # A job-control stop from outside, then continue: suspended, stopped, resumed and repainted.
-demo_pid=$(ps -o pid= --ppid "$(tm display -p -t $s '#{pane_pid}')" | tr -d ' ')
+demo_pid=$(cat "$work/$s.pid" 2>/dev/null)
 if [ -n "$demo_pid" ]; then
     kill -TSTP "$demo_pid"
     expect_gone $s "Kit demo"

@@ -34,6 +34,7 @@ class TerminalScreen : public ::testing::Test {
 
     // Opens the screen on a new pty of that size, with the codeset given.
     void Open(int columns, int lines, const char* locale = "C.UTF-8") {
+        if (std::setlocale(LC_CTYPE, locale) == nullptr) GTEST_SKIP() << locale << " is missing";
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         ASSERT_GE(master_, 0);
         ASSERT_EQ(grantpt(master_), 0);
