@@ -25,6 +25,10 @@ using platform::MouseRecord;
 
 class TerminalScreen : public ::testing::Test {
   protected:
+    void SetUp() override {
+        if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+    }
+
     void TearDown() override {
         screen_.reset();
         if (slave_ >= 0) close(slave_);
@@ -34,7 +38,6 @@ class TerminalScreen : public ::testing::Test {
 
     // Opens the screen on a new pty of that size, with the codeset given.
     void Open(int columns, int lines, const char* locale = "C.UTF-8") {
-        if (std::setlocale(LC_CTYPE, locale) == nullptr) GTEST_SKIP() << locale << " is missing";
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         ASSERT_GE(master_, 0);
         ASSERT_EQ(grantpt(master_), 0);
