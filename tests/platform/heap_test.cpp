@@ -54,9 +54,11 @@ TEST(HeapParsers, ReadTheProcAndCgroupTexts) {
 TEST(SystemHeapProbe, GivesARealFigure) {
     platform::SystemHeapProbe probe;
     EXPECT_GT(probe.FreeBytes(), 0u);
+    // One reading: the memory available moves between two, other tests run meanwhile.
     const platform::HeapReadings readings = platform::SystemHeapProbe::Read();
     ASSERT_TRUE(readings.memAvailable.has_value());
-    EXPECT_LE(probe.FreeBytes(), *readings.memAvailable);
+    EXPECT_GT(platform::HeapFigure(readings), 0u);
+    EXPECT_LE(platform::HeapFigure(readings), *readings.memAvailable);
 }
 
 TEST(HeapFreeBytes, AsksTheInstalledProbe) {
