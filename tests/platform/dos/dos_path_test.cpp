@@ -63,6 +63,18 @@ TEST(DosNativePath, DropsDriveCAndTurnsBackslashes) {
     EXPECT_EQ(DosNativePath("a:\\x"), "a:/x");
 }
 
+TEST(DosFullPath, MakesAPathAbsoluteInItsText) {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    const std::string here = cwd;
+    EXPECT_EQ(DosFullPath("Radio.DAT"), (here == "/" ? "" : here) + "/Radio.DAT");
+    EXPECT_EQ(DosFullPath("/a/b/../c/./d.dat"), "/a/c/d.dat");
+    EXPECT_EQ(DosFullPath("//a///b/"), "/a/b/");
+    EXPECT_EQ(DosFullPath("/../.."), "/");
+    EXPECT_EQ(DosFullPath("c:\\radio\\x.dat"), "/radio/x.dat");
+    EXPECT_EQ(DosFullPath("/"), "/");
+}
+
 TEST(DosProgramPath, IsTheRunningExecutable) {
     const std::string path = DosProgramPath();
     ASSERT_FALSE(path.empty());
