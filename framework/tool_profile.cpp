@@ -1,0 +1,24 @@
+#include "framework/tool_profile.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const TOOL_PROFILE* registered = nullptr;
+
+}  // namespace
+
+const TOOL_PROFILE* SetToolProfile(const TOOL_PROFILE* profile) {
+    const TOOL_PROFILE* previous = registered;
+    registered = profile;
+    return previous;
+}
+
+const TOOL_PROFILE& GetToolProfile() {
+    if (registered == nullptr) {
+        std::fputs("tool profile not registered\n", stderr);
+        std::abort();
+    }
+    return *registered;
+}
