@@ -10,14 +10,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/kit/kit_codes.h"
 #include "platform/screen.h"
 
 namespace platform {
 
-// Modifier bits of a KeyRecord.
-inline constexpr std::uint8_t kModifierShift = 0x02;  // reported as the left Shift
-inline constexpr std::uint8_t kModifierCtrl = 0x04;
-inline constexpr std::uint8_t kModifierAlt = 0x08;
+// Modifier bits of a KeyRecord: the kit's. Shift is reported as the left one.
+inline constexpr std::uint8_t kModifierShift = KIT_SHIFT_LEFT;
+inline constexpr std::uint8_t kModifierCtrl = KIT_CTRL;
+inline constexpr std::uint8_t kModifierAlt = KIT_ALT;
 
 // One input as wget_wch delivered it.
 struct TerminalInput {

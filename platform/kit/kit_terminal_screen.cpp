@@ -15,6 +15,7 @@
 #include <cwchar>
 
 #include "platform/clock.h"
+#include "platform/kit/kit_codes.h"
 #include "platform/kit/kit_cp437.h"
 #include "platform/services.h"
 #include "platform/terminal_guard.h"
@@ -412,9 +413,9 @@ void KIT_TERMINAL_SCREEN::TakeMouse() {
         mmask_t pressed, released, clicked, doubleClicked, tripleClicked;
     };
     static constexpr Button kButtons[] = {
-        {0x01, BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, BUTTON1_DOUBLE_CLICKED,
+        {MOUSE_LEFT, BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, BUTTON1_DOUBLE_CLICKED,
          BUTTON1_TRIPLE_CLICKED},
-        {0x02, BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, BUTTON3_DOUBLE_CLICKED,
+        {MOUSE_RIGHT, BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, BUTTON3_DOUBLE_CLICKED,
          BUTTON3_TRIPLE_CLICKED},
     };
     const int column = event.x - originColumn_;
