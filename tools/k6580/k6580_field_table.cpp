@@ -607,6 +607,14 @@ FI_ITEM* MakeArray(const K6580_FIELD_ROW& row) {
     return item;
 }
 
+FI_ITEM* ItemOf(const K6580_FIELD_ROW& row) {
+    if (row.enumItem != nullptr) return *row.enumItem;
+    if (row.buttItem != nullptr) return *row.buttItem;
+    if (row.stringItem != nullptr) return *row.stringItem;
+    if (row.integerItem != nullptr) return *row.integerItem;
+    return *row.arrayItem;
+}
+
 FI_ITEM* MakeItem(const K6580_FIELD_ROW& row, FI_ROW_ARRAY* parent) {
     switch (row.kind) {
         case FI_KIND_ENUM:
@@ -634,8 +642,8 @@ void BuildFieldTable(FI_LIST* list) {
     }
 }
 
-FI_ITEM* FindField(FI_LIST* list, const char* identifier) {
-    for (FI_ITEM* item = list->First(); item != nullptr; item = FI_LIST::Next(item))
-        if (std::strcmp(item->identifier, identifier) == 0) return item;
+FI_ITEM* FieldItem(const char* identifier) {
+    for (const K6580_FIELD_ROW& row : k6580FieldTable)
+        if (std::strcmp(row.identifier, identifier) == 0) return ItemOf(row);
     return nullptr;
 }

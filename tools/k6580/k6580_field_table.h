@@ -145,8 +145,8 @@ constexpr int DefaultPosition(const K6580_FIELD_ROW& row) {
 // Makes every item of the table, in order, and appends it to the list; a column is entered in its
 // array's column table before it is appended. Called once, before BuildItemMap.
 void BuildFieldTable(FI_LIST* list);
-// The item of a string ID in the list, or null.
-FI_ITEM* FindField(FI_LIST* list, const char* identifier);
+// The item of a string ID as BuildFieldTable made it, or null for an ID the table does not have.
+FI_ITEM* FieldItem(const char* identifier);
 
 // ---- The items, by page -------------------------------------------------------------------------
 // Specifications

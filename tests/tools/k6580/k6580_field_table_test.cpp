@@ -37,23 +37,24 @@ TEST_F(K6580FieldTable, ListHoldsEveryRowInOrderWithItsKind) {
         EXPECT_STREQ(items[i]->identifier, k6580FieldTable[i].identifier);
         EXPECT_EQ(KindOf(items[i]), k6580FieldTable[i].kind);
         EXPECT_TRUE(identifiers.insert(items[i]->identifier).second);
-        EXPECT_EQ(FindField(fields.get(), items[i]->identifier), items[i]);
+        EXPECT_EQ(FieldItem(items[i]->identifier), items[i]);
     }
     EXPECT_STREQ(items.front()->identifier, "radioType");
     EXPECT_STREQ(items[61]->identifier, "chan1");
     EXPECT_STREQ(items[87]->identifier, "grp");
     EXPECT_STREQ(items.back()->identifier, "reverseToneBurstDuration");
-    EXPECT_EQ(FindField(fields.get(), "radiotype"), nullptr);
+    EXPECT_EQ(FieldItem("radiotype"), nullptr);
 }
 
 TEST_F(K6580FieldTable, ReferencesPointAtTheirItems) {
-    EXPECT_EQ(FindField(fields.get(), "radioType"), radioType);
-    EXPECT_EQ(FindField(fields.get(), "cbsn"), cbsn);
-    EXPECT_EQ(FindField(fields.get(), "numChan1"), numChan1);
-    EXPECT_EQ(FindField(fields.get(), "chan1_birdie"), chan1_birdie);
-    EXPECT_EQ(FindField(fields.get(), "grp_member"), grp_member);
-    EXPECT_EQ(FindField(fields.get(), "presetSig_label"), presetSig_label);
-    EXPECT_EQ(FindField(fields.get(), "reverseToneBurstDuration"), reverseToneBurstDuration);
+    const std::vector<FI_ITEM*> items = Items(fields.get());
+    EXPECT_EQ(items[0], radioType);
+    EXPECT_EQ(items[3], cbsn);
+    EXPECT_EQ(items[11], numChan1);
+    EXPECT_EQ(items[73], chan1_birdie);
+    EXPECT_EQ(items[92], grp_member);
+    EXPECT_EQ(items[157], presetSig_label);
+    EXPECT_EQ(items[161], reverseToneBurstDuration);
 }
 
 struct ArrayCase {
