@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/items/map_string.h"
 #include "framework/items/radio_item.h"
 #include "tools/k6580/k6580_field_table.h"
 #include "tools/k6580/k6580_preset_signalling.h"
@@ -13,7 +14,10 @@ namespace {
 constexpr K6580_MAP_ROW Bits(K6580_ENTRY_KIND kind, std::uint8_t item, std::uint16_t bytesPerValue,
                              std::uint8_t bitOffset, std::uint8_t bitWidth, const char* field,
                              std::uint8_t flags) {
-    K6580_MAP_ROW row{kind, item, bytesPerValue};
+    K6580_MAP_ROW row{};
+    row.kind = kind;
+    row.item = item;
+    row.bytesPerValue = bytesPerValue;
     row.bitOffset = bitOffset;
     row.bitWidth = bitWidth;
     row.field = field;
@@ -24,7 +28,10 @@ constexpr K6580_MAP_ROW Bits(K6580_ENTRY_KIND kind, std::uint8_t item, std::uint
 constexpr K6580_MAP_ROW Text(std::uint8_t item, std::uint16_t bytesPerValue, std::uint8_t coding,
                              std::uint8_t startByte, std::uint8_t maxLength, const char* field,
                              std::uint8_t flags) {
-    K6580_MAP_ROW row{ENTRY_STRING, item, bytesPerValue};
+    K6580_MAP_ROW row{};
+    row.kind = ENTRY_STRING;
+    row.item = item;
+    row.bytesPerValue = bytesPerValue;
     row.coding = coding;
     row.startByte = startByte;
     row.maxLength = maxLength;

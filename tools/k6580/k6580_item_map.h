@@ -22,9 +22,9 @@ struct K6580_ENCODE {
 };
 
 struct K6580_MAP_ROW {
-    K6580_ENTRY_KIND kind;
-    std::uint8_t item;
-    std::uint16_t bytesPerValue;
+    K6580_ENTRY_KIND kind = ENTRY_INTEGER;
+    std::uint8_t item = 0;
+    std::uint16_t bytesPerValue = 0;
     // MAP_INTEGER, MAP_ENUM, MAP_BUTT: the field's bits in one value, counted from bit 0 of the
     // value's last byte. Shift 0 and value width = bit width in every entry.
     std::uint8_t bitOffset = 0;
@@ -34,8 +34,8 @@ struct K6580_MAP_ROW {
     std::uint8_t startByte = 0;
     std::uint8_t maxLength = 0;
     // The string ID of the bound field item.
-    const char* field;
-    std::uint8_t flags;
+    const char* field = nullptr;
+    std::uint8_t flags = 0;
     K6580_DECODE decode;
     K6580_ENCODE encode;
 

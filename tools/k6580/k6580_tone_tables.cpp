@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "framework/forms/message_system.h"
+
 namespace {
 
 // Five blanks, then text right-aligned over them. Texts of the tables have at most five
@@ -28,6 +30,8 @@ int TenthsOfText(const char* text) {
         return -1;
     return static_cast<int>(tenths);
 }
+
+bool unknownToneReported = false;
 
 }  // namespace
 
@@ -87,3 +91,12 @@ int CtcssCodeOfText(const char* text) {
     const int tenths = TenthsOfText(text);
     return tenths < 0 ? -1 : CtcssCodeOfTenths(static_cast<std::int16_t>(tenths));
 }
+
+int ReportUnknownToneCode(int code) {
+    if (unknownToneReported) return 0;
+    unknownToneReported = true;
+    ReportOkMessage("WARNING! Unknown CTCSS/DCS code %d read: the signalling is cleared.", code);
+    return 1;
+}
+
+void ResetUnknownToneReport() { unknownToneReported = false; }

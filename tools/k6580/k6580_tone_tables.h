@@ -79,3 +79,10 @@ const char* SkipToDigits(const char* text);
 // an empty text finds the no-tone row (code 127).
 int CtcssRowOfText(const char* text);
 int CtcssCodeOfText(const char* text);
+
+// For the decoders of signalling bytes from a file or a radio: a code the tables do not hold is
+// read as no tone and reported once, at its first sighting after ResetUnknownToneReport (each
+// decoder calls it when it starts), so that a damaged item brings one message, not one per
+// record. 1 when this call showed the message, else 0.
+int ReportUnknownToneCode(int code);
+void ResetUnknownToneReport();

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "tests/fakes/framework/message_recorder.h"
+
 namespace {
 
 TEST(CtcssTable, RowsHoldTheirToneInTenths) {
@@ -120,6 +122,20 @@ TEST(SkipToDigits, FindsTheFirstDigitOrTheEnd) {
     EXPECT_STREQ(SkipToDigits(".5"), "5");
     EXPECT_STREQ(SkipToDigits("CD"), "");
     EXPECT_STREQ(SkipToDigits(""), "");
+}
+
+TEST(UnknownToneCodes, AreReportedOnceUntilTheNextDecoding) {
+    MESSAGE_RECORDER messages;
+    ResetUnknownToneReport();
+    EXPECT_EQ(ReportUnknownToneCode(38), 1);
+    EXPECT_EQ(ReportUnknownToneCode(120), 0);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Last(),
+              "WARNING! Unknown CTCSS/DCS code 38 read: the signalling is cleared.");
+    ResetUnknownToneReport();
+    EXPECT_EQ(ReportUnknownToneCode(106), 1);
+    EXPECT_EQ(messages.Texts().size(), 2u);
+    ResetUnknownToneReport();
 }
 
 }  // namespace

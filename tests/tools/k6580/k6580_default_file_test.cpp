@@ -1,0 +1,76 @@
+// A default K6580 configuration as a data file: what is saved, and that a load of it saves the
+// same again. The fixture changes when a codec adds an item to the default file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/event_codes.h"
+#include "tests/tools/k6580/k6580_config_fixture.h"
+
+namespace {
+
+using K6580DefaultFile = K6580ConfigTest;
+
+const std::string FIXTURE = std::string(KPROG_FIXTURES) + "/k6580-default.dat";
+
+TEST_F(K6580DefaultFile, SavesTheFixtureByteForByte) {
+    const std::string fixture = FileBytes(FIXTURE);
+    ASSERT_FALSE(fixture.empty());
+    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("default.dat")), 0);
+    EXPECT_EQ(FileBytes(PathOf("default.dat")), fixture);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(K6580DefaultFile, LoadingTheFixtureAndSavingReproducesIt) {
+    const std::string fixture = FileBytes(FIXTURE);
+    // Fields far from their defaults first, so that the load has to set every one it codes.
+    txTimer->SetStoredValue(1, 0);
+    pwrOffSave->SetEnumPosition(0, 0);
+    txI->SetEnumPosition(2, 0);
+    radioLanguage->SetEnumPosition(2, 0);
+    handsetTimer->SetEnumPosition(10, 0);
+    pgm2KeyFcn->SetEnumPosition(0, 0);
+    ASSERT_EQ(dataFile.DataFileRead(map.get(), FIXTURE), 0);
+    EXPECT_EQ(databaseVersion, 104);
+    EXPECT_EQ(txTimer->GetStoredValue(0), 60);
+    EXPECT_STREQ(pwrOffSave->GetEnumString(0), "Medium");
+    EXPECT_STREQ(txI->GetEnumString(0), "NONE");
+    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("again.dat")), 0);
+    EXPECT_EQ(FileBytes(PathOf("again.dat")), fixture);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(K6580DefaultFile, HoldsTheCountsAndTheOptionsItems) {
+    // Items 1 and 5 carry whole-table figures: they are in every file, tables empty or not.
+    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("default.dat")), 0);
+    ASSERT_EQ(dataFile.DataFileRead(map.get(), PathOf("default.dat")), 0);
+    ITEM_LIST* items = map->GetItemList();
+    EXPECT_EQ(NumbersOf(items), (std::vector<int>{8, 4, 5, 1, 7, 20, 19}));
+    EXPECT_EQ(BytesOf(items, 1), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(BytesOf(items, 5),
+              (std::vector<int>{0x30, 0x81, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
+}
+
+TEST_F(K6580DefaultFile, TablesInUseRoundTripThroughTheirCounts) {
+    chan1->SetRowsInUse(4);
+    chan2->SetRowsInUse(3);
+    presetSig->SetRowsInUse(5);
+    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("tables.dat")), 0);
+    ASSERT_EQ(dataFile.DataFileRead(map.get(), PathOf("tables.dat")), 0);
+    EXPECT_EQ(BytesOf(map->GetItemList(), 1), (std::vector<int>{7, 0, 0, 0, 0, 0, 5}));
+    EXPECT_EQ(BytesOf(map->GetItemList(), 5)[6], 0x80);
+}
+
+TEST_F(K6580DefaultFile, AnOlderDatabaseSavesItemOneWithoutThePresetCount) {
+    // As for a radio that reported version 0101.
+    ASSERT_EQ(dataFile.DataFileRead(map.get(), FIXTURE), 0);
+    databaseVersion = 101;
+    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("old.dat")), 0);
+    const std::string old = FileBytes(PathOf("old.dat"));
+    EXPECT_NE(old.find("f010006010000000000F8\r\n"), std::string::npos);
+    EXPECT_EQ(dataFile.DataFileRead(map.get(), PathOf("old.dat")), 0);
+    EXPECT_EQ(BytesOf(map->GetItemList(), 1).size(), 6u);
+}
+
+}  // namespace
