@@ -69,8 +69,12 @@ int FI_CHOICE::FindText(const char* text) const {
 
 const FI_ENUM_ENTRY& FI_CHOICE::EntryAt(int position) const {
     if (position < 0 || position >= entryCount) return kNoEntry;
-    const FI_ENUM_ENTRY& entry = entries[static_cast<std::size_t>(position)];
-    return entry.text != nullptr ? entry : kNoEntry;
+    return entries[static_cast<std::size_t>(position)];
+}
+
+const char* FI_CHOICE::EntryText(int position) const {
+    const char* text = EntryAt(position).text;
+    return text != nullptr ? text : "";
 }
 
 int FI_CHOICE::PositionOf(int cell) const {
@@ -117,7 +121,7 @@ std::int32_t FI_ENUM::GetValue(int cell) {
 }
 
 const char* FI_ENUM::GetEnumString(int cell) {
-    return EntryAt(GetEnumPosition(cell)).text;
+    return EntryText(GetEnumPosition(cell));
 }
 
 KIT_WINDOW_OBJECT* FI_ENUM::CreateView(int x, int y, int width, int helpContext, int cell) {
@@ -156,7 +160,7 @@ std::int32_t FI_BUTT::GetValue(int cell) {
 }
 
 const char* FI_BUTT::GetEnumString(int cell) {
-    return EntryAt(GetEnumPosition(cell)).text;
+    return EntryText(GetEnumPosition(cell));
 }
 
 int FI_BUTT::SetValueByStr(const char* text, int cell) {

@@ -36,8 +36,11 @@ class FI_CHOICE : public FI_CELL_ITEM {
 
     // The position of the first entry whose text is `text` exactly, or -1.
     int FindText(const char* text) const;
-    // The entry at a position; an empty entry (value 0, text "") beyond the table.
+    // The entry at a position (its text null until the tool adds it); value 0 and text ""
+    // beyond the table.
     const FI_ENUM_ENTRY& EntryAt(int position) const;
+    // Its text, "" for none.
+    const char* EntryText(int position) const;
     // The position a cell holds, unchecked by messages (0 for a bad cell).
     int PositionOf(int cell) const;
 

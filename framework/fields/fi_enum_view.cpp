@@ -16,7 +16,7 @@ constexpr int kTextListMinimum = 5;  // graphics mode would take 3
 constexpr int kListMaximum = 10;
 
 const char* EntryText(const FI_CHOICE& item, int position) {
-    return item.EntryAt(position).text;
+    return item.EntryText(position);
 }
 
 }  // namespace
