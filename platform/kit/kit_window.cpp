@@ -240,6 +240,8 @@ KIT_WINDOW_OBJECT* KIT_WINDOW::Subtract(KIT_WINDOW_OBJECT* object) {
     support_.Subtract(object);
     ForgetChild(object);
     object->parent_ = nullptr;
+    // A scroll bar taken away at run time gives its room back.
+    if (laidOut_ && (object->objectFlags & (OF_SUPPORT | OF_TAKES_REGION)) != 0) LayOutWithin();
     KitScreenChanged();
     return object;
 }

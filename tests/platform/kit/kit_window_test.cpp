@@ -1,5 +1,6 @@
 #include "platform/kit/kit_window.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -509,6 +510,32 @@ TEST(KitWindow, HelpGoesToTheNearestNonZeroContextAndATopWindowPassesItsOwn) {
     EXPECT_EQ(help.contexts, (std::vector<int>{12, 7, 0}));
     EXPECT_EQ(help.manager, desk.windowManager.get());
     kitHelpSystem = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a modal loop of its own on Enter, as the program's message box does.
+struct ModalLoop : KIT_WINDOW {
+    ModalLoop() : KIT_WINDOW(10, 5, 30, 5) {}
+    int Event(const KIT_EVENT& event) override {
+        if (event.type == DEV_KEYBOARD && event.rawCode == RAW_ENTER) {
+            KIT_EVENT next;
+            KitEventGet(*kitWindowManager->eventManager, next, 0);  // nothing will come
+            return EVT_SELECT;
+        }
+        return KitWindowEvent(*this, event);
+    }
+};
+
+TEST(KitTestDesk, AWaitForInputThatNeverComesFailsWithTheScreenRows) {
+    KIT_TEST_DESK desk;
+    auto* window = new ModalLoop;
+    *window + new KIT_BORDER + new KIT_TITLE("Waiting box");
+    desk.Show(window);
+    desk.screen->PushKey(RAW_ENTER);
+    EXPECT_NONFATAL_FAILURE(desk.Pump(), "Waiting box");
 }
 
 }  // namespace
