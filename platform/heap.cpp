@@ -1,6 +1,7 @@
 #include "platform/heap.h"
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -137,7 +138,16 @@ HeapReadings SystemHeapProbe::Read() {
 }
 
 std::uint64_t SystemHeapProbe::FreeBytes() {
-    return HeapFigure(Read());
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const std::uint64_t nowMs = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                                static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    if (!read_ || nowMs - readAtMs_ >= kRefreshMs) {
+        figure_ = HeapFigure(Read());
+        readAtMs_ = nowMs;
+        read_ = true;
+    }
+    return figure_;
 }
 
 }  // namespace platform

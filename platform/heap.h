@@ -39,11 +39,18 @@ bool ParseStatm(const std::string& statm, std::uint64_t pageSize, std::uint64_t&
 std::optional<std::uint64_t> ParseCgroupValue(const std::string& text);  // "max": none
 std::string ParseCgroupPath(const std::string& selfCgroup);              // the "0::" line
 
-// /proc, the limits and the cgroup of this process.
+// /proc, the limits and the cgroup of this process. The main loop asks on every event (one per
+// received byte while a radio is read), so the figure is read again at most every 100 ms.
 class SystemHeapProbe : public HeapProbe {
   public:
+    static constexpr std::uint64_t kRefreshMs = 100;
     std::uint64_t FreeBytes() override;
     static HeapReadings Read();
+
+  private:
+    std::uint64_t figure_ = 0;
+    std::uint64_t readAtMs_ = 0;
+    bool read_ = false;
 };
 
 inline constexpr std::size_t kHeapReserveBytes = 256 * 1024;

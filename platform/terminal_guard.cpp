@@ -178,6 +178,7 @@ JobControl TakeJobControlRequest() {
 }
 
 void Exit(int code) {
+    TerminalRestore();  // nothing when the caller has restored it already
     if (Services* set = InstalledServices(); set != nullptr && set->drives != nullptr) {
         set->drives->State().temp.Remove();
     }

@@ -59,7 +59,8 @@ enum class JobControl { None, Stop, Continue };
 // Drains the self-pipe: the last stop or continue request that came, or None.
 JobControl TakeJobControlRequest();
 
-// Ends the program at once: removes the temporary directory, flushes stdout, std::_Exit(code).
+// Ends the program at once: restores the terminal (unless done), removes the temporary
+// directory, flushes stdout, std::_Exit(code).
 // Static destructors do not run (exit() would run them over a broken state).
 [[noreturn]] void Exit(int code);
 

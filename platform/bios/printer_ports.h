@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class PrinterPort : public WaitSource {
   public:
     static constexpr std::size_t kBusyAbove = 128;  // buffered bytes that make the port busy
     static constexpr std::uint64_t kIdleCloseMs = 2000;
+    // How long a failed lp job or a device error is reported before printing is tried again;
+    // long enough for the printout after the failed one to show the error.
+    static constexpr std::uint64_t kFailureHoldMs = 30000;
 
     PrinterPort(PrinterTarget target, const char* lpProgram);
     ~PrinterPort() override;
@@ -48,21 +52,28 @@ class PrinterPort : public WaitSource {
     void Tick(std::uint64_t nowMs) override;
 
   private:
-    bool OpenOutput();
+    int DeviceStatus();
+    bool OpenDevice();
+    bool OpenFile();
     bool StartLpJob();
+    bool EnsureOutput();
     void Flush();
     void CloseOutput();
-    void Reap(bool wait);
-    void Fail(int status);
-    void Register(bool on);
+    void Reap();
+    void Fail();
+    bool Failing();
+    void Register();
+    std::uint64_t Now() const;
 
     PrinterTarget target_;
     const char* lpProgram_;
     int fd_ = -1;
     pid_t child_ = -1;
-    int openStatus_ = PRINTER_READY;  // what the last open attempt left
-    bool failed_ = false;             // an I/O error held until a job succeeds
-    bool registered_ = false;
+    int openStatus_ = PRINTER_READY;  // what the last failed open of the device gave
+    bool failed_ = false;             // an I/O error, held for kFailureHoldMs
+    std::uint64_t failedAtMs_ = 0;
+    bool blocked_ = false;  // the last write met EAGAIN
+    WaitSet* wait_ = nullptr;
     std::vector<unsigned char> buffer_;
     std::uint64_t lastActivityMs_ = 0;
 };
@@ -71,14 +82,13 @@ class PortPrinter : public PrinterBackend {
   public:
     // lpProgram: /usr/bin/lp; tests give a script of their own.
     explicit PortPrinter(const char* lpProgram = "/usr/bin/lp");
-    ~PortPrinter() override;
     int Status(int port) override;
     int Print(int port, unsigned char byte) override;
 
   private:
     PrinterPort* Port(int port);
     const char* lpProgram_;
-    PrinterPort* ports_[3] = {};
+    std::unique_ptr<PrinterPort> ports_[3];
 };
 
 }  // namespace platform

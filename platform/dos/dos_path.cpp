@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "platform/dos/dos_drive.h"
 #include "platform/services.h"
@@ -69,6 +70,33 @@ std::string DosNativePath(const std::string& path) {
     if (HasDriveLetter(native) && IsDriveC(native.substr(0, 2))) native.erase(0, 2);
     std::replace(native.begin(), native.end(), '\\', '/');
     return native;
+}
+
+std::string DosFullPath(const std::string& path) {
+    std::string native = DosNativePath(path);
+    if (native.empty() || native[0] != '/') {
+        char cwd[PATH_MAX];
+        if (getcwd(cwd, sizeof cwd) == nullptr) return native;
+        native = std::string(cwd) + "/" + native;
+    }
+    const bool directory = native.back() == '/';
+    std::vector<std::string> steps;
+    std::size_t start = 0;
+    while (start <= native.size()) {
+        std::size_t end = native.find('/', start);
+        if (end == std::string::npos) end = native.size();
+        const std::string step = native.substr(start, end - start);
+        if (step == "..") {
+            if (!steps.empty()) steps.pop_back();
+        } else if (!step.empty() && step != ".") {
+            steps.push_back(step);
+        }
+        start = end + 1;
+    }
+    std::string full;
+    for (const std::string& step : steps) full += "/" + step;
+    if (full.empty() || directory) full += "/";
+    return full;
 }
 
 std::string DosProgramPath() {

@@ -26,6 +26,11 @@ std::string PathMerge(const std::string& drive, const std::string& directory,
 // DOS-form input made native: a leading "c:" or "C:" dropped, every "\" made "/".
 std::string DosNativePath(const std::string& path);
 
+// The path made absolute: a relative one gets the current directory in front; "." and ".."
+// steps and doubled "/" are resolved in the text (symbolic links are not followed). A final "/"
+// stays. DOS form is accepted. The path as given when the current directory cannot be read.
+std::string DosFullPath(const std::string& path);
+
 // readlink("/proc/self/exe"); never argv[0]. Empty when it cannot be read.
 std::string DosProgramPath();
 

@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Ten fields in this order; SerialSetLine names the first invalid one as 54 + its index.
+// Ten fields in this order; SerialSetLine names the first invalid one as 54 + its index. The
+// defaults are the radio link's: 4800 baud, 8N1, no flow control, break 250 ms.
 struct LINE_SETTINGS {
     std::uint16_t baud = 4800;
     std::uint16_t parity = 0;  // 0 none, 1 odd, 2 even
@@ -18,7 +19,7 @@ struct LINE_SETTINGS {
     std::uint16_t forceBit7 = 0;
     std::uint16_t ctsHandshake = 0;
     std::uint16_t reserved = 0;
-    std::uint16_t breakLength = 0;  // milliseconds, 0 to 60000
+    std::uint16_t breakLength = 250;  // milliseconds, 0 to 60000
 };
 
 // Statuses (the link's error table gives their texts).

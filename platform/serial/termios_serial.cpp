@@ -189,12 +189,14 @@ int TermiosPort::SetLine(const LINE_SETTINGS& s) {
 }
 
 int TermiosPort::FlushTx() {
+    if (lost_) return SERIAL_NOT_FOUND;
     tcflush(fd_, TCOFLUSH);
     tx_.Clear();
     return SERIAL_OK;
 }
 
 int TermiosPort::FlushRx() {
+    if (lost_) return SERIAL_NOT_FOUND;
     tcflush(fd_, TCIFLUSH);
     rx_.Clear();
     rxFlags_.Clear();

@@ -277,6 +277,7 @@ TEST_F(PtySerial, AnUnpluggedPortReportsNotFoundAtOnce) {
     EXPECT_EQ(SerialReadChar(1, ch, left, flags), SERIAL_NOT_FOUND);
     std::size_t queued = 0;
     EXPECT_EQ(SerialWrite(1, 10, '\0', "x", queued), SERIAL_NOT_FOUND);
+    EXPECT_EQ(SerialFlushRx(1), SERIAL_NOT_FOUND);
     EXPECT_EQ(SerialClose(1), SERIAL_OK);
 }
 
