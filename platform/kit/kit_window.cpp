@@ -471,8 +471,10 @@ KIT_WINDOW_OBJECT* FindHotKey(KIT_WINDOW& window, char letter) {
         KIT_WINDOW* child = AsWindow(o);
         if (child != nullptr && child->IsContainer()) {
             if (KIT_WINDOW_OBJECT* found = FindHotKey(*child, letter)) return found;
-        } else if (o->IsSelectable() && o->HotKey() == letter) {
-            return o;
+        } else if (o->HotKey() == letter) {
+            // A label hands its hot key on to the object after it.
+            if (o->IsSelectable()) return o;
+            if (KIT_WINDOW_OBJECT* next = window.NextSelectable(o, true)) return next;
         }
     }
     return nullptr;
@@ -712,7 +714,10 @@ char KitHotKeyOf(std::string_view text) {
 
 std::string KitObjectText(const KIT_WINDOW_OBJECT& object) {
     if (auto* button = dynamic_cast<const KIT_BUTTON*>(&object)) return button->ShownText();
-    if (auto* string = dynamic_cast<const KIT_STRING*>(&object)) return string->Text();
+    if (auto* string = dynamic_cast<const KIT_STRING*>(&object)) {
+        return (string->stringFlags & STF_HOT_KEY) != 0 ? KitShownText(string->Text())
+                                                        : std::string(string->Text());
+    }
     if (auto* combo = dynamic_cast<const KIT_COMBO_BOX*>(&object)) return combo->Text();
     if (auto* title = dynamic_cast<const KIT_TITLE*>(&object)) return title->Text();
     if (auto* text = dynamic_cast<const KIT_TEXT*>(&object)) return text->Text();

@@ -350,3 +350,24 @@ TEST(KitButton, GreyedButtonsAreDrawnGreyedAndDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KitString, ALabelWithAHotKeyFocusesTheFieldAfterIt) {
+    KIT_TEST_DESK desk;
+    auto* window = new KIT_WINDOW(0, 0, 40, 8);
+    auto* first = new KIT_STRING(10, 1, 10, "");
+    auto* name = new KIT_STRING(10, 2, 10, "");
+    *window + new KIT_BORDER + first +
+        new KIT_STRING(1, 2, 8, "~Name:", -1, STF_HOT_KEY, OF_NON_SELECTABLE) + name +
+        new KIT_STRING(1, 3, 12, "c:\\a&b~c", -1, 0, OF_NON_SELECTABLE);
+    desk.Show(window);
+    EXPECT_EQ(desk.screen->Cells(2, 3, 6), "Name: ");
+    EXPECT_EQ(desk.screen->Cells(2, 4, 8), "c:\\a&b~c") << "no marker without STF_HOT_KEY";
+    desk.Key(KitAltKeyCode('n'));
+    EXPECT_EQ(window->Current(), name);
+    desk.Key(KitAltKeyCode('b'));  // not a hot key of the plain label
+    EXPECT_EQ(window->Current(), name);
+}
+
+}  // namespace
