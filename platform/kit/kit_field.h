@@ -31,6 +31,8 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
     int MaxLength() const { return maxLength_; }
     bool IsEditable() const;
     bool IsMarked() const { return marked_; }
+    // What is shown: '*' per character when hidden, without the marker with STF_HOT_KEY.
+    std::string ShownText() const;
 
     int stringFlags;
 
@@ -41,12 +43,6 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
     virtual bool Accepts(const std::string& text, int at, std::uint8_t character) const;
     // Field events that call the user function.
     virtual int FieldEvent(const KIT_EVENT& event, int code);
-
-  public:
-    // What is shown: '*' per character when hidden, without the marker with STF_HOT_KEY.
-    std::string ShownText() const;
-
-  protected:
     int Room() const;  // characters the text may hold; -1: no limit
     // Keeps the caret inside the shown width; answers the first character shown.
     int AdjustScroll() const;

@@ -539,3 +539,32 @@ TEST(KitTestDesk, AWaitForInputThatNeverComesFailsWithTheScreenRows) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Scrolling : KIT_WINDOW {
+    Scrolling() : KIT_WINDOW(0, 0, 20, 5) {}
+    bool ScrollsChildren() const override { return true; }
+};
+
+TEST(KitLayout, AScrollingWindowNeverGrowsAndClipsItsChildren) {
+    KIT_TEST_DESK desk;
+    auto* window = new Scrolling;
+    auto* below = new KIT_STRING(1, 5, 10, "hidden");
+    auto* wide = new KIT_STRING(10, 1, 20, "abcdefghijklmnopqrst");
+    *window + new KIT_BORDER + below + wide;
+    desk.Show(window);
+    EXPECT_EQ(window->TrueRegion(), (KIT_REGION{0, 0, 19, 4}));
+    EXPECT_FALSE(desk.screen->Contains("hidden")) << desk.Rows();
+    EXPECT_EQ(desk.screen->Cells(11, 2, 10), "abcdefgh║ ") << "cut at the client area's edge";
+    // Moving the children (as the program's scroll windows do) brings them into view.
+    for (auto* o = window->First(); o != nullptr; o = o->NextObject()) {
+        o->relative.top -= 4;
+        o->relative.bottom -= 4;
+        desk.Send(o, SYS_CREATE);
+    }
+    desk.Repaint();
+    EXPECT_TRUE(desk.screen->Contains("hidden")) << desk.Rows();
+}
+
+}  // namespace
