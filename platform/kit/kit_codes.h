@@ -122,6 +122,9 @@ constexpr int NMF_DECIMALS(int decimals) {
 
 inline constexpr int STF_NO_FLAGS = 0x00;  // fixed
 inline constexpr int STF_HIDDEN = 0x01;    // shows '*' per character
+// A label whose '~' or '&' marks a hot key: Alt + the letter focuses the next selectable
+// object. Opt-in, so that no text of the program (a directory name) ever loses a character.
+inline constexpr int STF_HOT_KEY = 0x02;
 
 inline constexpr int SYF_NO_FLAGS = 0x00;      // fixed: the kit's "&Move" and "&Close"
 inline constexpr int SYF_NO_KIT_ITEMS = 0x01;  // the program adds its own items
