@@ -7,11 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "framework/event_codes.h"
+#include "platform/kit/kit_codes.h"
 #include "platform/kit/kit_device.h"
-
-// The device type of the spooler, and the request that queues a spool file (data: its name).
-inline constexpr int DEV_PRINT_SPOOLER = 80;
-inline constexpr int CMD_SPOOL_FILE = 10006;
 
 // The BIOS printer port (0 to 2 for LPT1 to LPT3), read from PRINTERPORT when the spooler is
 // made; the form windows' printer check reads it too.

@@ -50,8 +50,10 @@ inline constexpr int SYS_HSCROLL = -301;      // fixed
 // ---- Devices, states, get and put flags --------------------------------------------------------
 inline constexpr int DEV_KEYBOARD = 10;  // key events have this type
 inline constexpr int DEV_CURSOR = 20;
-inline constexpr int DEV_MOUSE = 30;  // mouse events have this type
-inline constexpr int DEV_ANY = 99;    // fixed: every device
+inline constexpr int DEV_MOUSE = 30;          // mouse events have this type
+inline constexpr int DEV_IO_MSG = 70;         // fixed: the program's radio link device
+inline constexpr int DEV_PRINT_SPOOLER = 80;  // fixed: the program's print spooler
+inline constexpr int DEV_ANY = 99;            // fixed: every device
 
 inline constexpr int DEV_STATE_OFF = 1;
 inline constexpr int DEV_STATE_ON = 2;
