@@ -1,11 +1,1 @@
-// Stands in for the kit's error-system globals until the kit provides them.
-#include "platform/kit/kit_system.h"
-#include "platform/kit/kit_window_manager.h"
-
-KIT_ERROR_SYSTEM* kitErrorSystem = nullptr;
-KIT_WINDOW_MANAGER* kitWindowManager = nullptr;
-
-int KIT_ERROR_SYSTEM::ReportMessage(KIT_WINDOW_MANAGER*, int, const char*, const char*, const char*,
-                                    const char*, ...) {
-    return 0;
-}
+#include "tests/framework/items/kit_system_stand_in.h"
