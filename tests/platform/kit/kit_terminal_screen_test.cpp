@@ -1,0 +1,335 @@
+// The terminal screen on a pseudo-terminal of a fixed type and size, so that ncurses itself parses
+// what a terminal sends and the result depends on nothing of the developer's terminal.
+#include "platform/kit/kit_terminal_screen.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/wait_set.h"
+
+namespace {
+
+using platform::KeyRecord;
+using platform::MouseRecord;
+
+class TerminalScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+    }
+
+    void TearDown() override {
+        screen_.reset();
+        if (slave_ >= 0) close(slave_);
+        if (master_ >= 0) close(master_);
+        std::setlocale(LC_CTYPE, "C");
+    }
+
+    // Opens the screen on a new pty of that size, with the codeset given.
+    void Open(int columns, int lines, const char* locale = "C.UTF-8") {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master_, 0);
+        ASSERT_EQ(grantpt(master_), 0);
+        ASSERT_EQ(unlockpt(master_), 0);
+        slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave_, 0);
+        SetSize(columns, lines);
+        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+        setenv("LC_ALL", locale, 1);
+        screen_ = platform::KIT_TERMINAL_SCREEN::Open(slave_, slave_, "xterm-256color");
+        unsetenv("LC_ALL");
+        ASSERT_NE(screen_, nullptr);
+        Output();
+    }
+
+    void SetSize(int columns, int lines) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(lines);
+        ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+    }
+
+    // What the screen wrote to the terminal since the last call.
+    std::string Output() {
+        std::string text;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        return text;
+    }
+
+    // The terminal sends bytes; the screen waits (bounded) and reads them.
+    void Send(const std::string& bytes) {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        WaitOnce();
+    }
+
+    // ncurses learns of a new size from SIGWINCH, at its next read.
+    void Resize() {
+        std::raise(SIGWINCH);
+        screen_->ReadInput();
+        Output();
+    }
+
+    void WaitOnce() {
+        platform::WaitSet wait;
+        screen_->Wait(wait, 1000);
+        Output();  // keep the pty from filling up
+    }
+
+    std::vector<KeyRecord> Keys() {
+        std::vector<KeyRecord> keys;
+        KeyRecord key;
+        while (screen_->NextKey(key)) keys.push_back(key);
+        return keys;
+    }
+
+    std::vector<MouseRecord> Mouse() {
+        std::vector<MouseRecord> mouse;
+        MouseRecord record;
+        while (screen_->NextMouse(record)) mouse.push_back(record);
+        return mouse;
+    }
+
+    std::vector<platform::ScreenCell> Grid() {
+        return std::vector<platform::ScreenCell>(platform::kScreenColumns * platform::kScreenLines);
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    std::unique_ptr<platform::KIT_TERMINAL_SCREEN> screen_;
+};
+
+std::string Printable(const std::string& bytes) {
+    std::string text;
+    for (unsigned char c : bytes) {
+        char item[8];
+        if (c < 0x20 || c >= 0x7F) {
+            std::snprintf(item, sizeof item, "\\x%02X", c);
+        } else {
+            item[0] = static_cast<char>(c);
+            item[1] = 0;
+        }
+        text += item;
+    }
+    return text;
+}
+
+std::string Codes(const std::vector<KeyRecord>& keys) {
+    std::string text;
+    for (const auto& k : keys) {
+        char item[32];
+        std::snprintf(item, sizeof item, "%04X/%X ", k.code, k.modifiers);
+        text += item;
+    }
+    return text;
+}
+
+TEST_F(TerminalScreen, TerminalSequencesBecomeBiosKeys) {
+    struct Case {
+        std::string bytes;
+        std::string codes;
+    };
+    const Case cases[] = {
+        {"\x1b[A", "4800/0 "},
+        {"\x1b[1;5A", "8D00/4 "},                  // Ctrl+Up, an extended key of xterm
+        {"\x1b[1;3B", "A000/8 "},                  // Alt+Down
+        {"\x1b[1;2H", "4700/2 "},                  // Shift+Home: the main code
+        {"\x1b[H\x1b[5~", "47E0/0 49E0/0 "},       // Home and PgUp: the grey codes
+        {"\x1bOP\x1bOQ", "3B00/0 3C00/0 "},        // F1, F2
+        {"\x1b[1;2Q\x1b[1;2R", "5500/2 5600/2 "},  // Shift+F2, Shift+F3
+        {"\x1b[17;5~", "6300/4 "},                 // Ctrl+F6
+        {"\x1bx", "2D00/8 "},                      // Meta form of Alt+X
+        {"\x1b", "011B/0 "},                       // Esc alone, after the escape delay
+        {"\x0b\t", "9400/4 "},                     // Ctrl+K, Tab
+        {"\x01"
+         "f",
+         "2100/8 "},                   // Ctrl+A, f
+        {"\xc3\xa9", "0082/0 "},       // e acute in UTF-8
+        {"\xe2\x82\xac", ""},          // euro sign: no CP437 byte
+        {"\x1b[27;5;9~a", "1E61/0 "},  // a sequence ncurses does not know, then a
+        {"\x03\r", "2E03/4 1C0D/0 "},  // Ctrl+C is a key, Enter
+    };
+    Open(80, 25);
+    for (const auto& c : cases) {
+        Send(c.bytes);
+        EXPECT_EQ(Codes(Keys()), c.codes) << Printable(c.bytes);
+    }
+}
+
+TEST_F(TerminalScreen, MouseReportsAreRelativeToTheCentredScreen) {
+    Open(90, 27);                      // the logical screen starts at column 5, line 1
+    Send("\x1b[<0;11;6M");             // left press at terminal column 10, line 5
+    Send("\x1b[<32;12;6M");            // drag
+    Send("\x1b[<0;12;6m");             // release
+    Send("\x1b[<2;7;3M\x1b[<2;7;3m");  // right click
+    Send("\x1b[<64;11;6M");            // wheel
+    Send("\x1b[<0;1;1M\x1b[<0;1;1m");  // press and release beside the screen
+    const std::vector<MouseRecord> mouse = Mouse();
+    ASSERT_EQ(mouse.size(), 5u);
+    const MouseRecord expected[] = {{5, 4, 1}, {6, 4, 1}, {6, 4, 0}, {1, 1, 2}, {1, 1, 0}};
+    for (std::size_t i = 0; i < mouse.size(); ++i) {
+        EXPECT_EQ(mouse[i].column, expected[i].column) << i;
+        EXPECT_EQ(mouse[i].line, expected[i].line) << i;
+        EXPECT_EQ(mouse[i].buttons, expected[i].buttons) << i;
+    }
+}
+
+TEST_F(TerminalScreen, ADragOutsideEndsAtTheEdge) {
+    Open(80, 25);
+    Send("\x1b[<0;80;10M");
+    Send("\x1b[<32;95;10M");
+    Send("\x1b[<0;95;10m");
+    const std::vector<MouseRecord> mouse = Mouse();
+    ASSERT_EQ(mouse.size(), 3u);
+    EXPECT_EQ(mouse[1].column, 79);
+    EXPECT_EQ(mouse[2].column, 79);
+    EXPECT_EQ(mouse[2].buttons, 0u);
+}
+
+TEST_F(TerminalScreen, TooSmallShowsTheMessageAndHoldsKeys) {
+    Open(60, 20);
+    EXPECT_TRUE(screen_->TooSmall());
+    Send("a");
+    EXPECT_EQ(Codes(Keys()), "");
+    // The kit's repaint meanwhile draws nothing over the message.
+    screen_->Show(Grid(), 0, 0, platform::CaretShape::Hidden);
+    screen_->TakeRepaintRequest();
+
+    SetSize(100, 30);
+    Resize();
+    EXPECT_FALSE(screen_->TooSmall());
+    EXPECT_TRUE(screen_->TakeRepaintRequest());
+    EXPECT_EQ(Codes(Keys()), "1E61/0 ");
+
+    SetSize(79, 25);
+    Resize();
+    EXPECT_TRUE(screen_->TooSmall());
+    EXPECT_TRUE(screen_->TakeRepaintRequest());
+}
+
+TEST_F(TerminalScreen, TheMessageNamesTheSize) {
+    EXPECT_EQ(platform::KIT_TERMINAL_SCREEN::TooSmallText(60, 20),
+              "The terminal is 60 x 20; this program needs at least 80 x 25. Enlarge it, or "
+              "press Ctrl+C to quit.");
+    Open(60, 20);
+    screen_->TakeRepaintRequest();
+    SetSize(70, 24);
+    std::raise(SIGWINCH);
+    screen_->ReadInput();
+    const std::string out = Output();
+    EXPECT_NE(out.find("The terminal is 70 x 24;"), std::string::npos) << Printable(out);
+    EXPECT_NE(out.find("needs at least 80 x 25. Enlarge"), std::string::npos) << Printable(out);
+    EXPECT_NE(out.find("it, or press Ctrl+C to quit."), std::string::npos) << Printable(out);
+}
+
+volatile std::sig_atomic_t interrupted = 0;
+
+TEST_F(TerminalScreen, CtrlCOnTheMessageInterrupts) {
+    Open(60, 20);
+    struct sigaction record {};
+    struct sigaction previous {};
+    record.sa_handler = [](int) { interrupted = 1; };
+    sigaction(SIGINT, &record, &previous);
+    interrupted = 0;
+    Send("\x03");
+    sigaction(SIGINT, &previous, nullptr);
+    EXPECT_EQ(interrupted, 1);
+    EXPECT_EQ(Codes(Keys()), "");
+}
+
+TEST_F(TerminalScreen, DrawsCp437AsUnicode) {
+    Open(80, 25);
+    std::vector<platform::ScreenCell> grid = Grid();
+    grid[0] = platform::ScreenCell{0xC9, 15, 1};
+    grid[1] = platform::ScreenCell{0xCD, 15, 1};
+    grid[2] = platform::ScreenCell{0x82, 14, 4};
+    grid[3] = platform::ScreenCell{0xB0, 7, 0};
+    screen_->Show(grid, 5, 5, platform::CaretShape::Insert);
+    const std::string out = Output();
+    EXPECT_NE(out.find("\xe2\x95\x94\xe2\x95\x90"), std::string::npos) << Printable(out);
+    EXPECT_NE(out.find("\xc3\xa9"), std::string::npos) << Printable(out);
+    EXPECT_NE(out.find("\xe2\x96\x91"), std::string::npos) << Printable(out);
+    EXPECT_NE(out.find("\x1b[3 q"), std::string::npos) << "insert caret shape";
+    screen_->Show(grid, 5, 5, platform::CaretShape::Overstrike);
+    EXPECT_NE(Output().find("\x1b[1 q"), std::string::npos) << "overstrike caret shape";
+}
+
+TEST_F(TerminalScreen, DrawsLinesWithTheTerminalsLineSetOutsideUtf8) {
+    Open(80, 25, "C");
+    std::vector<platform::ScreenCell> grid = Grid();
+    grid[0] = platform::ScreenCell{0xC9, 15, 1};
+    grid[1] = platform::ScreenCell{0xC4, 15, 1};
+    grid[2] = platform::ScreenCell{0x82, 15, 1};
+    screen_->Show(grid, 0, 0, platform::CaretShape::Hidden);
+    const std::string out = Output();
+    const std::size_t lines = out.find("\x1b(0");
+    ASSERT_NE(lines, std::string::npos) << Printable(out);
+    EXPECT_NE(out.find("lq", lines), std::string::npos) << Printable(out);
+    EXPECT_NE(out.find('?', lines), std::string::npos) << Printable(out);
+    EXPECT_EQ(out.find("\xe2"), std::string::npos) << "no UTF-8";
+}
+
+TEST_F(TerminalScreen, SuspendGivesTheTerminalBack) {
+    Open(80, 25);
+    screen_->Show(Grid(), 0, 0, platform::CaretShape::Hidden);
+    screen_->TakeRepaintRequest();
+    Output();
+    screen_->Bell();
+    EXPECT_NE(Output().find('\a'), std::string::npos);
+
+    screen_->Suspend();
+    const std::string suspended = Output();
+    EXPECT_NE(suspended.find("\x1b[?1049l"), std::string::npos) << Printable(suspended);
+    EXPECT_NE(suspended.find("1000l"), std::string::npos) << Printable(suspended);
+    termios mode{};
+    tcgetattr(slave_, &mode);
+    EXPECT_NE(mode.c_lflag & ICANON, 0u) << "the saved modes are back";
+    screen_->Bell();
+    EXPECT_EQ(Output().find('\a'), std::string::npos) << "no bell while suspended";
+
+    screen_->Resume();
+    const std::string resumed = Output();
+    EXPECT_NE(resumed.find("\x1b[?1049h"), std::string::npos) << Printable(resumed);
+    EXPECT_NE(resumed.find("1000h"), std::string::npos) << Printable(resumed);
+    EXPECT_TRUE(screen_->TakeRepaintRequest());
+    tcgetattr(slave_, &mode);
+    EXPECT_EQ(mode.c_lflag & (ICANON | ISIG | ECHO), 0u) << "raw again";
+}
+
+TEST_F(TerminalScreen, ClosingRestoresTheTerminal) {
+    Open(80, 25);
+    screen_.reset();
+    termios mode{};
+    tcgetattr(slave_, &mode);
+    EXPECT_NE(mode.c_lflag & ICANON, 0u);
+    EXPECT_NE(mode.c_lflag & ISIG, 0u);
+}
+
+TEST(TerminalScreenFactory, NeedsATerminal) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", fds[0], fds[1]);
+    EXPECT_EQ(factory.Open(), nullptr);
+    EXPECT_EQ(factory.NeedsTerminalText(), "kprog80: needs a terminal");
+    factory.SetProgramName("kprog60t");
+    EXPECT_EQ(factory.NeedsTerminalText(), "kprog60t: needs a terminal");
+    close(fds[0]);
+    close(fds[1]);
+}
+
+}  // namespace
