@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/items/kit_system_stand_in.h"
-
 namespace {
 
 struct CHECK_CASE {

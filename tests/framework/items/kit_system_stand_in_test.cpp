@@ -1,1 +1,0 @@
-#include "tests/framework/items/kit_system_stand_in.h"
