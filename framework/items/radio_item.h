@@ -38,7 +38,7 @@ class RADIO_ITEM : public KIT_ELEMENT {
     std::uint16_t cursor = 0;         // the next byte to write or read
     std::uint16_t bytesPerValue = 0;  // of the map entry being coded
     std::uint8_t halfByte = 0;        // 1 when the last packed text ended in a high half
-    std::uint8_t packedBytes = 0;     // bytes reserved so far for packed digits
+    std::uint16_t packedBytes = 0;    // bytes the packed digits hold so far
 
   private:
     std::int16_t number_;
