@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/items/item_message.h"
+#include "framework/forms/message_system.h"
 
 namespace {
 
@@ -17,9 +17,8 @@ RADIO_ITEM::RADIO_ITEM(int number, int size)
 
 int RADIO_ITEM::GetData(int index) const {
     if (index < 0 || index >= GetSize()) {
-        ReportItemMessage(
-            "ERROR! GetData index %d out of bounds, index should be no greater than %d", index,
-            GetSize() - 1);
+        ReportOkMessage("ERROR! GetData index %d out of bounds, index should be no greater than %d",
+                        index, GetSize() - 1);
         return 0;
     }
     return data_[static_cast<std::size_t>(index)];
@@ -27,9 +26,8 @@ int RADIO_ITEM::GetData(int index) const {
 
 int RADIO_ITEM::SetData(int index, std::uint8_t byte) {
     if (index < 0 || index >= GetSize()) {
-        ReportItemMessage(
-            "ERROR! SetData index %d out of bounds, index should be no greater than %d", index,
-            GetSize() - 1);
+        ReportOkMessage("ERROR! SetData index %d out of bounds, index should be no greater than %d",
+                        index, GetSize() - 1);
         return 0;
     }
     data_[static_cast<std::size_t>(index)] = byte;

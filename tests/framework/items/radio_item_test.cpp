@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/framework/items/item_message_recorder.h"
+#include "tests/fakes/framework/message_recorder.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ const BOUNDS_CASE BOUNDS_CASES[] = {
 TEST(RadioItem, GetDataAndSetDataReportAnIndexOutsideTheItem) {
     for (const BOUNDS_CASE& c : BOUNDS_CASES) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << " index " << c.index);
-        ITEM_MESSAGE_RECORDER recorder;
+        MESSAGE_RECORDER recorder;
         RADIO_ITEM item(1, c.size);
         const bool inRange = c.message[0] == '\0';
         EXPECT_EQ(item.SetData(c.index, 0xA5), inRange ? 1 : 0);
@@ -50,15 +50,15 @@ TEST(RadioItem, GetDataAndSetDataReportAnIndexOutsideTheItem) {
             continue;
         }
         ASSERT_EQ(recorder.messages.size(), 2u);
-        EXPECT_EQ(recorder.messages[0], std::string("ERROR! SetData ") + c.message);
-        EXPECT_EQ(recorder.messages[1], std::string("ERROR! GetData ") + c.message);
-        EXPECT_EQ(recorder.okTexts[0], " &OK ");
+        EXPECT_EQ(recorder.messages[0].text, std::string("ERROR! SetData ") + c.message);
+        EXPECT_EQ(recorder.messages[1].text, std::string("ERROR! GetData ") + c.message);
+        EXPECT_EQ(recorder.messages[0].okText, " &OK ");
         EXPECT_EQ(Bytes(item), std::vector<int>(static_cast<std::size_t>(c.size), 0));
     }
 }
 
 TEST(RadioItem, OrDataSharesBytesAndIgnoresPlacesOutsideSilently) {
-    ITEM_MESSAGE_RECORDER recorder;
+    MESSAGE_RECORDER recorder;
     RADIO_ITEM item(1, 2);
     item.OrData(0, 0x0F);
     item.OrData(0, 0x30);
