@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/event_codes.h"
+#include "framework/items/map_list.h"
 #include "framework/items/radio_item.h"
 #include "framework/link/io_frame.h"
 #include "framework/tool_profile.h"
@@ -119,6 +121,19 @@ void StoreGroup(ITEM_LIST& items, const MSG_RECORD& record) {
 }
 
 }  // namespace
+
+int DATA_FILE::DataFileWrite(MAPLIST* mapList, const std::string& fileName) {
+    if (mapList == nullptr) return -1;
+    MapFieldsToItems(mapList);
+    return WriteItems(*mapList->GetItemList(), fileName);
+}
+
+int DATA_FILE::DataFileRead(MAPLIST* mapList, const std::string& fileName) {
+    if (mapList == nullptr) return -1;
+    const int result = ReadItems(*mapList->GetItemList(), fileName);
+    if (result == 0) MapItemsToFields(mapList, CMD_LOAD);
+    return result;
+}
 
 int DATA_FILE::WriteItems(const ITEM_LIST& items, const std::string& fileName) {
     char identity[DATA_FILE_TEXT_SIZE + 1];

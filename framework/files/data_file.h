@@ -7,6 +7,7 @@
 
 class FRAME_STREAM;
 class ITEM_LIST;
+class MAPLIST;
 struct MSG_RECORD;
 
 // The identity and version texts keep at most this many characters, written and read.
@@ -14,6 +15,16 @@ constexpr int DATA_FILE_TEXT_SIZE = 32;
 
 class DATA_FILE {
   public:
+    // Saves the configuration: MapFieldsToItems, then WriteItems of the map list's items.
+    // 0, or -1 when the file cannot be created, an item is too large or the tool refuses its
+    // identity (kprog60t without a radio model); the old file is then untouched.
+    int DataFileWrite(MAPLIST* mapList, const std::string& fileName);
+
+    // Loads a configuration: ReadItems into the map list's items and, when the whole file was
+    // read, MapItemsToFields with CMD_LOAD. Its result (0, -1, 105, 106, 107, 112); after a
+    // failure the field items are untouched and the item list empty or partly filled.
+    int DataFileRead(MAPLIST* mapList, const std::string& fileName);
+
     // Writes the items, in list order, after the registered tool's identity and version groups.
     // Everything that can refuse the save is checked before the file is touched: the identity
     // (getModelIdText), and every item's size against what ReceiveItem accepts (MAX_ITEM_SIZE -
