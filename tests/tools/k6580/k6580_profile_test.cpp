@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "framework/files/data_file.h"
+#include "framework/items/radio_item.h"
+
 namespace {
 
 struct CHECK_CASE {
@@ -41,6 +46,34 @@ TEST(K6580Profile, TheFrameworkCheckAsksTheRegisteredTool) {
     const TOOL_PROFILE* previous = SetToolProfile(&k6580Profile);
     EXPECT_EQ(CheckProductVersion("K6580", 5, "0104", 4), 1);
     EXPECT_EQ(CheckProductVersion("K6570", 5, "0104", 4), 0);
+    SetToolProfile(previous);
+    databaseVersion = 104;
+}
+
+struct FILE_CASE {
+    const char* fixture;
+    int result;
+    int databaseVersion;
+};
+
+// Files of another product or version are refused, and the version is read all the same.
+const FILE_CASE FILE_CASES[] = {
+    {"good.dat", 0, 104},
+    {"other_version.dat", -1, 105},
+    {"other_product.dat", -1, 101},
+};
+
+TEST(K6580Profile, ADataFileIsCheckedByTheKprog80Rules) {
+    const TOOL_PROFILE* previous = SetToolProfile(&k6580Profile);
+    for (const FILE_CASE& c : FILE_CASES) {
+        SCOPED_TRACE(c.fixture);
+        databaseVersion = -7;
+        ITEM_LIST items;
+        DATA_FILE file;
+        EXPECT_EQ(file.ReadItems(items, std::string(KPROG_FIXTURES) + "/data_file/" + c.fixture),
+                  c.result);
+        EXPECT_EQ(databaseVersion, c.databaseVersion);
+    }
     SetToolProfile(previous);
     databaseVersion = 104;
 }
