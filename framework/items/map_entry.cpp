@@ -72,6 +72,8 @@ void MAP_BITS::EncodeValue(RADIO_ITEM& item, std::uint32_t value) const {
     }
 }
 
+// Only the bytes that hold the field's bits are read: a value cut off by the end of a damaged
+// item reports those alone, not every byte of a value that may be thousands of bytes long.
 std::uint32_t MAP_BITS::DecodeValue(const RADIO_ITEM& item) const {
     std::uint32_t value = 0;
     int lastByte = -1;
