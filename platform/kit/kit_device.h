@@ -57,6 +57,7 @@ class KIT_MOUSE : public KIT_DEVICE {
     unsigned buttons_ = 0;
     std::uint64_t lastPressMs_ = 0;
     KIT_POSITION lastPress_{-1, -1};
+    int lastButton_ = 0;
     bool pendingOther_ = false;
     int pendingColumn_ = 0;
     int pendingLine_ = 0;

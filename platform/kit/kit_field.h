@@ -22,6 +22,7 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
     int Event(const KIT_EVENT& event) override;
     void Draw(KIT_DISPLAY& display) override;
     bool CaretAt(KIT_POSITION& at) const override;
+    char HotKey() const override;
 
     const char* Text() const { return text_; }
     // Shown as given (a program's text is not cut to the maximum length); shared with
@@ -30,29 +31,32 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
     int MaxLength() const { return maxLength_; }
     bool IsEditable() const;
     bool IsMarked() const { return marked_; }
+    // What is shown: '*' per character when hidden, without the marker with STF_HOT_KEY.
+    std::string ShownText() const;
 
     int stringFlags;
 
   protected:
     // Editing keys and typed characters; answers the code taken, or EVT_NOT_PROCESSED.
     int EditKey(const KIT_EVENT& event, int logical);
-    // May a character go in at the caret? Numbers allow only what a number holds.
-    virtual bool Accepts(std::uint8_t character) const;
+    // May a character go into the text at `at`? Numbers allow only what a number holds.
+    virtual bool Accepts(const std::string& text, int at, std::uint8_t character) const;
     // Field events that call the user function.
     virtual int FieldEvent(const KIT_EVENT& event, int code);
-    // What is shown: '*' per character when hidden.
-    std::string ShownText() const;
     int Room() const;  // characters the text may hold; -1: no limit
+    // Keeps the caret inside the shown width; answers the first character shown.
+    int AdjustScroll() const;
+    void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
 
     int caret_ = 0;
 
   private:
-    void MakeOwn();
     void Replace(std::string text);
+    void Insert(std::uint8_t ch);
     const char* text_;
     std::string own_;
     int maxLength_;
-    int scroll_ = 0;  // first character shown
+    mutable int scroll_ = 0;  // first character shown
     bool marked_ = false;
 };
 
@@ -74,7 +78,7 @@ class KIT_NUMBER : public KIT_STRING {
     int numberFlags;
 
   protected:
-    bool Accepts(std::uint8_t character) const override;
+    bool Accepts(const std::string& text, int at, std::uint8_t character) const override;
     int FieldEvent(const KIT_EVENT& event, int code) override;
 };
 
@@ -88,6 +92,7 @@ class KIT_TEXT : public KIT_WINDOW_OBJECT {
 
     int Event(const KIT_EVENT& event) override;
     void Draw(KIT_DISPLAY& display) override;
+    void ClaimRegion(KIT_REGION& client) override;
 
     const char* Text() const { return text_; }
     void SetText(const char* text);
@@ -112,5 +117,6 @@ class KIT_TEXT : public KIT_WINDOW_OBJECT {
     int top_ = 0;
     KIT_WINDOW_OBJECT* bar_ = nullptr;  // owned
     mutable std::vector<std::string> wrapped_;
+    mutable std::string wrappedSource_;
     mutable int wrappedWidth_ = -1;
 };

@@ -41,12 +41,14 @@ class KIT_COMBO_BOX : public KIT_WINDOW, public KIT_OVERLAY {
     KIT_WINDOW_OBJECT* OverlayOwner() override { return this; }
 
   protected:
-    void LayOutChildren() override;
+    void LayOutWithin() override;
     void DrawChildren(KIT_DISPLAY& /*display*/) override {}
 
   private:
     void Step(int direction);
+    void MoveHighlight(int direction);
     void ScrollToHighlight();
+    void TellBar();
     KIT_WINDOW_OBJECT* EntryAt(int index) const;
     KIT_REGION ListLines() const;  // the list without its bar
     std::string shown_;
@@ -70,17 +72,18 @@ class KIT_VLIST : public KIT_WINDOW {
     // The highlighted entry.
     void SetCurrentEntry(KIT_WINDOW_OBJECT* entry);
     KIT_WINDOW_OBJECT* CurrentEntry() const { return Current(); }
+    void Add(KIT_WINDOW_OBJECT* object) override;
     int TopIndex() const { return top_; }
     int windowFlags;
 
   protected:
-    void LayOutChildren() override;
+    void LayOutWithin() override;
     void DrawChildren(KIT_DISPLAY& display) override;
 
   private:
     void Step(int direction);
     void ScrollToCurrent();
     void TellBar();
-    KIT_REGION ListLines() const;
+    int Visible() const;
     int top_ = 0;
 };

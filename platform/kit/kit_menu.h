@@ -37,7 +37,7 @@ class KIT_POPUP_MENU : public KIT_WINDOW, public KIT_OVERLAY {
     KIT_WINDOW_OBJECT* OverlayOwner() override { return owner_; }
 
   protected:
-    void LayOutChildren() override;
+    void LayOutWithin() override;
 
   private:
     int Width() const;
@@ -88,7 +88,7 @@ class KIT_MENU_BAR : public KIT_WINDOW {
     int indentation;
 
   protected:
-    void LayOutChildren() override;
+    void LayOutWithin() override;
 };
 
 class KIT_MENU_BAR_ITEM : public KIT_BUTTON {

@@ -50,6 +50,8 @@ class KIT_WINDOW_OBJECT : public KIT_ELEMENT {
     KIT_REGION relative;
     const KIT_REGION& TrueRegion() const { return true_; }
     void SetTrueRegion(const KIT_REGION& region) { true_ = region; }
+    // For objects owned outside a window's lists (menus, a text's scroll bar).
+    void SetParent(KIT_WINDOW_OBJECT* parent) { parent_ = parent; }
     // The true region from the parent's client area and `relative`.
     void ComputeTrueRegion();
 
@@ -90,6 +92,8 @@ class KIT_WINDOW_OBJECT : public KIT_ELEMENT {
     bool IsCurrent() const;
     // On the focus path of the front window: the object that keys reach.
     bool IsFocused() const;
+    // Its outermost window is the window manager's front window.
+    bool IsInFrontWindow() const;
     // KitPaletteLookup for this object.
     KIT_PALETTE Palette(int state) const;
     // Calls the user function with a copy of the event; 0 when there is none.
@@ -101,14 +105,10 @@ class KIT_WINDOW_OBJECT : public KIT_ELEMENT {
 
   private:
     friend class KIT_WINDOW;
-    friend class KIT_MENU_BAR_ITEM;
-    friend class KIT_SYSTEM_BUTTON;
-    friend class KIT_COMBO_BOX;
     KIT_WINDOW_OBJECT* parent_ = nullptr;
     KIT_REGION true_;
     std::vector<int> ids_{OBJ_WINDOW_OBJECT};
     int kitClassId_ = OBJ_WINDOW_OBJECT;
-    unsigned addOrder_ = 0;
 };
 
 class KIT_WINDOW : public KIT_WINDOW_OBJECT {
@@ -175,8 +175,9 @@ class KIT_WINDOW : public KIT_WINDOW_OBJECT {
     KIT_REGION restoreRegion;
 
   protected:
-    // Children claim, are laid out and drawn by these; controls override them.
-    virtual void LayOutChildren();
+    // Everything after the true region is known: client area, claims, growth, children.
+    // Controls override it.
+    virtual void LayOutWithin();
     virtual void DrawChildren(KIT_DISPLAY& display);
     void DrawSupport(KIT_DISPLAY& display);
     void SetClientRegion(const KIT_REGION& region) { client_ = region; }
@@ -187,10 +188,11 @@ class KIT_WINDOW : public KIT_WINDOW_OBJECT {
     friend class KIT_WINDOW_MANAGER;
     friend int KitWindowEvent(KIT_WINDOW&, const KIT_EVENT&);
     friend void KitFocus(KIT_WINDOW_OBJECT*);
+    friend void KitWindowManagerAdd(KIT_WINDOW_MANAGER&, KIT_WINDOW*);
     void ForgetChild(KIT_WINDOW_OBJECT* object);
     void ResolveRegion();
-    void ClaimSupport();
-    void GrowToFit();
+    KIT_REGION ClaimSupport();
+    bool GrowToFit(const KIT_REGION& room);
 
     KIT_LIST children_;
     KIT_LIST support_;
@@ -200,7 +202,6 @@ class KIT_WINDOW : public KIT_WINDOW_OBJECT {
     bool laidOut_ = false;
     bool initialized_ = false;
     bool everShown_ = false;
-    unsigned nextAddOrder_ = 1;
 };
 
 // The kit window's handling of an event (see kit_window.cpp for the table).

@@ -75,6 +75,7 @@ class KIT_WINDOW_MANAGER {
     friend void KitWindowManagerAdd(KIT_WINDOW_MANAGER&, KIT_WINDOW*);
     friend void KitWindowManagerRemove(KIT_WINDOW_MANAGER&, KIT_WINDOW*);
     friend int KitWindowManagerEvent(KIT_WINDOW_MANAGER&, const KIT_EVENT&);
+    friend bool KitWindowManagerShows(const KIT_WINDOW_MANAGER&, const KIT_WINDOW*);
     int Close();
     int RoutePositional(const KIT_EVENT& event);
     int MoveOrSizeKey(const KIT_EVENT& event);

@@ -1,0 +1,96 @@
+#include "framework/forms/message_system.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/event_codes.h"
+#include "platform/bios/bios.h"
+#include "platform/kit/kit_button.h"
+#include "platform/kit/kit_display.h"
+#include "platform/kit/kit_event.h"
+#include "platform/kit/kit_field.h"
+#include "platform/kit/kit_frame.h"
+#include "platform/kit/kit_menu.h"
+#include "platform/kit/kit_window.h"
+#include "platform/kit/kit_window_manager.h"
+
+namespace {
+
+constexpr int kBoxWidth = 43;
+constexpr int kBoxBaseHeight = 7;
+constexpr int kCharactersPerLine = 38;
+constexpr int kTextWidth = 39;
+constexpr int kButtonFlags = BT_SEND_VALUE | BT_NO_TOGGLE | BT_AUTO_SIZE;
+
+KIT_WINDOW* BuildBox(int flags, const char* title, const char* okText, const char* cancelText,
+                     const char* text) {
+    const int n = MESSAGE_SYSTEM::ExtraLines(text);
+    const int height = kBoxBaseHeight + n;
+    const int left = (kitScreenColumns - kBoxWidth) / 2;
+    const int top = (kitScreenLines - height) / 2;
+    auto* box = new KIT_WINDOW(left, top, kBoxWidth, height, OF_NO_FLAGS,
+                               OAF_MODAL | OAF_KEEP | OAF_NO_SIZE);
+    *box + new KIT_BORDER + new KIT_SYSTEM_BUTTON(SYF_NO_FLAGS) +
+        new KIT_TITLE(title != nullptr ? title : "");
+    *box + new KIT_TEXT(2, 1, kTextWidth, n + 1, text, KIT_UNLIMITED, OF_NON_SELECTABLE);
+    const char* ok = okText != nullptr ? okText : "";
+    const int line = n + 4;
+    if ((flags & MESSAGE_OK_CANCEL) != 0) {
+        *box + new KIT_BUTTON(6, line, 12, ok, kButtonFlags, OF_CENTER, nullptr, CMD_MESSAGE_OK);
+        *box + new KIT_BUTTON(24, line, 12, cancelText != nullptr ? cancelText : "", kButtonFlags,
+                              OF_CENTER, nullptr, CMD_MESSAGE_CANCEL);
+    } else {
+        *box + new KIT_BUTTON(16, line, 10, ok, kButtonFlags, OF_CENTER, nullptr, CMD_MESSAGE_OK);
+    }
+    return box;
+}
+
+// Runs the box until OK, Cancel or its closing; answers the code that ended it.
+int RunBox(KIT_WINDOW_MANAGER& manager, KIT_WINDOW* box) {
+    for (;;) {
+        KIT_EVENT event;
+        KitEventGet(*manager.eventManager, event, 0);
+        if (event.type == CMD_MESSAGE_OK || event.type == CMD_MESSAGE_CANCEL) return event.type;
+        KitWindowManagerEvent(manager, event);
+        if (!KitWindowManagerShows(manager, box)) return 0;
+    }
+}
+
+}  // namespace
+
+int MESSAGE_SYSTEM::ExtraLines(const char* text) {
+    return text != nullptr ? static_cast<int>(std::strlen(text)) / kCharactersPerLine : 0;
+}
+
+int MESSAGE_SYSTEM::ReportMessage(KIT_WINDOW_MANAGER* windowManager, int flags, const char* title,
+                                  const char* okText, const char* cancelText, const char* format,
+                                  ...) {
+    Beep();
+    if (windowManager == nullptr || format == nullptr || windowManager->eventManager == nullptr) {
+        return 0;
+    }
+    char text[MESSAGE_TEXT_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+
+    KIT_WINDOW* box = BuildBox(flags, title, okText, cancelText, text);
+    KitWindowManagerAdd(*windowManager, box);
+    KitScreenChanged();
+    const int code = RunBox(*windowManager, box);
+    if (KitWindowManagerShows(*windowManager, box)) KitWindowManagerRemove(*windowManager, box);
+    delete box;
+    return code == CMD_MESSAGE_OK ? MESSAGE_OK : 0;
+}
+
+int ReportOkMessage(const char* format, ...) {
+    if (kitErrorSystem == nullptr || format == nullptr) return 0;
+    char text[MESSAGE_TEXT_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return kitErrorSystem->ReportMessage(kitWindowManager, 0, "", " &OK ", nullptr, "%s", text);
+}

@@ -1,0 +1,242 @@
+#include "platform/kit/kit_event.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/kit/kit_device.h"
+#include "platform/kit/kit_display.h"
+#include "platform/wait_set.h"
+#include "tests/fakes/kit_test_desk.h"
+
+namespace {
+
+KIT_EVENT Make(int type, int raw = 0) {
+    KIT_EVENT e;
+    e.type = type;
+    e.rawCode = raw;
+    return e;
+}
+
+// Records its polls and the events dispatched to it.
+struct ProbeDevice : KIT_DEVICE {
+    ProbeDevice(int type, std::string name, std::vector<std::string>* log)
+        : KIT_DEVICE(type, DEV_STATE_ON), name(std::move(name)), log(log) {}
+    int Event(const KIT_EVENT& event) override {
+        log->push_back(name + " got " + std::to_string(event.type));
+        return event.type;
+    }
+    void Poll() override { log->push_back(name); }
+    std::string name;
+    std::vector<std::string>* log;
+};
+
+TEST(KitEventManager, GetTakesThePutOrderAndTheFlagsDecidePollingAndWaiting) {
+    KIT_TEST_DESK desk;
+    std::vector<std::string> log;
+    KitEventManagerAdd(*desk.eventManager, new ProbeDevice(70, "link", &log));
+    KIT_EVENT e;
+    EXPECT_EQ(KitEventPut(*desk.eventManager, Make(10001)), 0);
+    EXPECT_EQ(KitEventPut(*desk.eventManager, Make(10002)), 0);
+    EXPECT_EQ(KitEventPut(*desk.eventManager, Make(EVT_CLOSE), KIT_QUEUE_FRONT), 0);
+    desk.screen->PushKey(RAW_ENTER);
+
+    struct Step {
+        int flags;
+        int answer;
+        int type;
+        int polls;  // of the link device, so far
+    };
+    const Step steps[] = {
+        {GET_NO_WAIT | GET_NO_POLL, 0, EVT_CLOSE, 0},  // the front put comes first; no poll
+        {GET_NO_POLL, 0, 10001, 0},
+        {GET_NO_WAIT, 0, 10002, 1},  // polls once: the key joins the queue behind
+        {GET_NO_WAIT | GET_NO_POLL, 0, DEV_KEYBOARD, 1},
+        {GET_NO_WAIT | GET_NO_POLL, EVT_NOT_PROCESSED, -1, 1},  // empty: at once
+        {GET_NO_POLL, EVT_NOT_PROCESSED, -1, 1},                // no poll means no wait either
+        {GET_NO_WAIT, EVT_NOT_PROCESSED, -1, 2},
+    };
+    for (const Step& s : steps) {
+        e = KIT_EVENT{};
+        e.type = -1;
+        EXPECT_EQ(KitEventGet(*desk.eventManager, e, s.flags), s.answer) << "flags " << s.flags;
+        EXPECT_EQ(e.type, s.type) << "flags " << s.flags;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "link"), s.polls) << "flags " << s.flags;
+    }
+    EXPECT_EQ(desk.screen->waits, 0);
+}
+
+TEST(KitEventManager, AFullQueueRefusesTheNewEventAndKeepsWhatItHas) {
+    KIT_TEST_DESK desk;
+    KIT_EVENT_MANAGER manager(desk.display.get(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(KitEventPut(manager, Make(10000 + i)), 0);
+    EXPECT_EQ(KitEventPut(manager, Make(20000)), -1);
+    EXPECT_EQ(KitEventPut(manager, Make(20001), KIT_QUEUE_FRONT), -1);
+    EXPECT_EQ(manager.QueueCount(), 3);
+    KIT_EVENT e;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(KitEventGet(manager, e, GET_NO_WAIT | GET_NO_POLL), 0);
+        EXPECT_EQ(e.type, 10000 + i);
+    }
+    // The ring wraps: fronts and backs after the head moved.
+    EXPECT_EQ(KitEventPut(manager, Make(1)), 0);
+    EXPECT_EQ(KitEventPut(manager, Make(2), KIT_QUEUE_FRONT), 0);
+    EXPECT_EQ(KitEventPut(manager, Make(3)), 0);
+    std::vector<int> order;
+    while (KitEventGet(manager, e, GET_NO_WAIT | GET_NO_POLL) == 0) order.push_back(e.type);
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
+}
+
+TEST(KitEventManager, KeysThatFindTheQueueFullStayInTheirLane) {
+    KIT_TEST_DESK desk;
+    KIT_EVENT_MANAGER manager(desk.display.get(), 2);
+    KitEventManagerAdd(manager, new KIT_KEYBOARD);
+    desk.screen->PushText("abc");
+    KIT_EVENT e;
+    KitEventPut(manager, Make(10000));
+    KitEventPut(manager, Make(10001));
+    EXPECT_EQ(KitEventGet(manager, e, GET_NO_WAIT), 0);  // full: the poll leaves the key
+    EXPECT_EQ(e.type, 10000);
+    std::string typed;
+    while (KitEventGet(manager, e, GET_NO_WAIT) == 0) {
+        if (e.type == DEV_KEYBOARD) typed += static_cast<char>(e.rawCode & 0xFF);
+    }
+    EXPECT_EQ(typed, "abc");
+}
+
+TEST(KitEventManager, PollsByDeviceTypeWhateverTheAddingOrder) {
+    const std::vector<std::vector<int>> orders = {
+        {80, 70, 30, 20, 10}, {10, 20, 30, 70, 80}, {30, 80, 10, 70, 20}, {70, 10, 80, 20, 30}};
+    for (const auto& order : orders) {
+        KIT_TEST_DESK desk;
+        KIT_EVENT_MANAGER manager(desk.display.get(), 10);
+        std::vector<std::string> log;
+        for (int type : order) {
+            KitEventManagerAdd(manager, new ProbeDevice(type, std::to_string(type), &log));
+        }
+        KitEventManagerAdd(manager, new ProbeDevice(70, "70b", &log));  // after the first 70
+        KIT_EVENT e;
+        KitEventGet(manager, e, GET_NO_WAIT);
+        EXPECT_EQ(log, (std::vector<std::string>{"10", "20", "30", "70", "70b", "80"}))
+            << "added " << ::testing::PrintToString(order);
+    }
+}
+
+TEST(KitEventManager, DispatchReachesTheTypeAskedOrEveryDeviceAtOnce) {
+    KIT_TEST_DESK desk;
+    KIT_EVENT_MANAGER manager(desk.display.get(), 10);
+    std::vector<std::string> log;
+    for (int type : {80, 70, 10}) {
+        KitEventManagerAdd(manager, new ProbeDevice(type, std::to_string(type), &log));
+    }
+    KitEventDispatch(manager, Make(12020), 70);
+    EXPECT_EQ(log, (std::vector<std::string>{"70 got 12020"}));
+    log.clear();
+    KitEventDispatch(manager, Make(12022), DEV_ANY);
+    EXPECT_EQ(log, (std::vector<std::string>{"10 got 12022", "70 got 12022", "80 got 12022"}));
+    EXPECT_EQ(manager.QueueCount(), 0) << "dispatch does not go through the queue";
+}
+
+TEST(KitEventManager, DeviceStateSwitchesInputOffWithoutLosingIt) {
+    KIT_TEST_DESK desk;
+    KitDeviceState(*desk.eventManager, DEV_KEYBOARD, DEV_STATE_OFF);
+    KitDeviceState(*desk.eventManager, DEV_MOUSE, MOUSE_IMAGE_NORMAL);
+    KitDeviceState(*desk.eventManager, DEV_MOUSE, DEV_STATE_OFF);
+    EXPECT_EQ(desk.keyboard->state, DEV_STATE_OFF);
+    EXPECT_EQ(desk.mouse->state, DEV_STATE_OFF);
+    EXPECT_EQ(desk.mouse->image, MOUSE_IMAGE_NORMAL);
+    desk.screen->PushKey(RAW_F2);
+    desk.screen->PushMouse(3, 4, 0x01);
+    KIT_EVENT e;
+    EXPECT_EQ(KitEventGet(*desk.eventManager, e, GET_NO_WAIT), EVT_NOT_PROCESSED);
+    KitDeviceState(*desk.eventManager, DEV_ANY, DEV_STATE_ON);
+    std::vector<int> types;
+    while (KitEventGet(*desk.eventManager, e, GET_NO_WAIT) == 0) types.push_back(e.type);
+    EXPECT_EQ(types, (std::vector<int>{DEV_KEYBOARD, DEV_MOUSE}));
+    EXPECT_EQ(desk.mouse->image, MOUSE_IMAGE_NORMAL) << "the image is no state";
+}
+
+// Reports bytes waiting a number of times, as a serial port does while its ring holds data.
+struct BusySource : platform::WaitSource {
+    int Descriptor() const override { return -1; }
+    short Events() const override { return 0; }
+    bool MoreWaiting() const override { return pending > 0; }
+    int pending = 0;
+};
+
+// Takes one waiting byte per poll and puts an event for the last one.
+struct Reader : KIT_DEVICE {
+    explicit Reader(BusySource* source) : KIT_DEVICE(70, DEV_STATE_ON), source(source) {}
+    void Poll() override {
+        ++polls;
+        if (source->pending == 0) return;
+        if (--source->pending == 0) KitEventPut(*eventManager, Make(12016));
+    }
+    BusySource* source;
+    int polls = 0;
+};
+
+TEST(KitEventManager, TheWaitDoesNotSleepWhileASourceHasMoreAndRepaintsBeforeSleeping) {
+    KIT_TEST_DESK desk;
+    BusySource source;
+    source.pending = 5;
+    desk.fakes.wait.Add(&source);
+    auto* reader = new Reader(&source);
+    KitEventManagerAdd(*desk.eventManager, reader);
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(e.type, 12016);
+    EXPECT_EQ(reader->polls, 5);
+    EXPECT_EQ(desk.screen->waits, 0) << "no sleep while bytes wait";
+
+    // Nothing waiting: one wait, after the screen was painted, then the key that came.
+    desk.display->MarkDirty();
+    const int shows = desk.screen->shows;
+    desk.screen->onIdle = [&] {
+        EXPECT_GT(desk.screen->shows, shows) << "painted before sleeping";
+        desk.screen->PushKey(RAW_ESC);
+    };
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(e.rawCode, RAW_ESC);
+    EXPECT_EQ(desk.screen->waits, 1);
+    desk.fakes.wait.Remove(&source);
+}
+
+TEST(KitEventManager, AWaitWithNoInputLeftFailsTheTestInsteadOfHanging) {
+    KIT_TEST_DESK desk;
+    KIT_EVENT e;
+    EXPECT_THROW(KitEventGet(*desk.eventManager, e, 0), KIT_INPUT_EXHAUSTED);
+}
+
+TEST(KitKeys, TypedCharactersAndAltLetters) {
+    struct Case {
+        int raw;
+        int modifiers;
+        int typed;
+    };
+    const Case cases[] = {
+        {0x1E61, 0, 'a'},     {0x3920, 0, ' '},      {0x0084, 0, 0x84},  // CP437 a umlaut
+        {RAW_GREY_UP, 0, 0},  {0x00E0, 0, 0xE0},                      // alpha typed, not a grey key
+        {RAW_ENTER, 0, 0},    {RAW_BACKSPACE, 0, 0}, {0x2100, 0, 0},  // Alt+F
+        {0x3920, KIT_ALT, 0}, {0x2E63, KIT_CTRL, 0}, {0x007F, 0, 0},    {0x00FF, 0, 0},
+    };
+    for (const Case& c : cases) {
+        KIT_EVENT e = Make(DEV_KEYBOARD, c.raw);
+        e.modifiers = c.modifiers;
+        EXPECT_EQ(KitTypedCharacter(e), c.typed) << std::hex << c.raw;
+    }
+    EXPECT_EQ(KitKeyCode('a'), 0x1E61);
+    EXPECT_EQ(KitKeyCode('A'), 0x1E41);
+    EXPECT_EQ(KitKeyCode(' '), RAW_SPACE);
+    EXPECT_EQ(KitAltKeyCode('F'), 0x2100);
+    EXPECT_EQ(KitAltKeyCode('q'), 0x1000);
+    EXPECT_EQ(KitAltKeyCode('1'), 0x7800);
+    EXPECT_EQ(KitAltKeyLetter(0x2100), 'f');
+    EXPECT_EQ(KitAltKeyLetter(0x8100), '0');
+    EXPECT_EQ(KitAltKeyLetter(RAW_F1), 0);
+    EXPECT_EQ(KitAltKeyLetter(0x1E61), 0) << "a typed 'a' is no Alt key";
+}
+
+}  // namespace
