@@ -35,4 +35,8 @@ int CheckK6580ProductVersion(const char* product, int, const char* version, int)
     return IsAcceptedVersion(version) ? 1 : 0;
 }
 
+int K6580DatabaseCount(const char*, int, const char*, int) {
+    return -1;
+}
+
 const TOOL_PROFILE k6580Profile{4096, "K6580", "0104", CheckK6580ProductVersion, nullptr};

@@ -16,5 +16,10 @@ extern std::int16_t databaseVersion;
 int CheckK6580ProductVersion(const char* product, int productLength, const char* version,
                              int versionLength);
 
+// The databases a K6580 radio holds for the radio window to choose from: -1, none (the window
+// skips its database step). The arguments are the radio's identity texts, not used here.
+int K6580DatabaseCount(const char* radioType, int radioTypeLength, const char* version,
+                       int versionLength);
+
 // MAX_ITEM_SIZE 4096, identity "K6580", version "0104", CheckK6580ProductVersion.
 extern const TOOL_PROFILE k6580Profile;
