@@ -228,7 +228,7 @@ MAP_ENCODE_CALLBACK EncoderOf(const K6580_MAP_ROW& row) {
 MAP_DECODE_CALLBACK DecoderOf(const K6580_MAP_ROW& row) {
     if (!row.DecodeWaits()) return row.decode.function;
     // Its own bits are what its own encoding wrote, so a load keeps them.
-    if (row.kind != ENTRY_STRING && row.encode.name == nullptr) return nullptr;
+    if (row.kind != ENTRY_STRING && row.encode.name == nullptr && Encodes(row)) return nullptr;
     return DecodeWaiting;
 }
 

@@ -39,7 +39,8 @@ int SymbolRecordsLength() {
 
 std::int32_t DefaultNumChan1() {
     ClearIdRegistry();
-    for (const char* page : OPTIONAL_PAGES) EnablePage(numChan1, 0, page);
+    // The rule's item is not used, and at the first default numChan1 is not made yet.
+    for (const char* page : OPTIONAL_PAGES) EnablePage(nullptr, 0, page);
     return 1;
 }
 

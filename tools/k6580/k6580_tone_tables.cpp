@@ -99,4 +99,6 @@ int ReportUnknownToneCode(int code) {
     return 1;
 }
 
-void ResetUnknownToneReport() { unknownToneReported = false; }
+void ResetUnknownToneReport() {
+    unknownToneReported = false;
+}

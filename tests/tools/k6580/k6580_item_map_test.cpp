@@ -322,8 +322,10 @@ TEST_F(K6580ItemMap, WaitingCodecsAreThoseOfTheRowsWithoutAFunction) {
     }
     EXPECT_GT(waiting, 0);
     // Both decoders that read the bits their entry's own encoding writes decode by those bits.
-    EXPECT_EQ(DecoderOf(k6580ItemMap[9]), nullptr);               // selcall
-    EXPECT_EQ(DecoderOf(k6580ItemMap[75]), nullptr);              // trailingAni
+    EXPECT_EQ(DecoderOf(k6580ItemMap[9]), nullptr);   // selcall
+    EXPECT_EQ(DecoderOf(k6580ItemMap[75]), nullptr);  // trailingAni
+    // A decode-only entry has no own encoding to agree with.
+    EXPECT_EQ(DecoderOf(k6580ItemMap[6]), DecodeWaiting);         // configuration
     EXPECT_EQ(EncoderOf(k6580ItemMap[0]), EncodeWaitingAlone);    // item 3
     EXPECT_EQ(EncoderOf(k6580ItemMap[36]), EncodeWaitingInItem);  // vLID in item 4
 }
