@@ -77,6 +77,18 @@ TEST_F(K6580IdRegistry, AFullRegistryGivesNoId) {
     EXPECT_EQ(idRegistry[0], ID_FREE);
 }
 
+TEST_F(K6580IdRegistry, TheChannelCountsDefaultClearsTheRegistry) {
+    // Every new or loaded configuration takes the defaults, and with them a clean registry.
+    SetChannels({"1", "2"});
+    RebuildIdRegistry();
+    editedId = 2;
+    numChan1->SetDefault(0);
+    EXPECT_EQ(numChan1->GetStoredValue(0), 1);
+    EXPECT_EQ(idRegistry[1], ID_FREE);
+    EXPECT_EQ(idRegistryCount, 0);
+    EXPECT_EQ(editedId, 0);
+}
+
 TEST_F(K6580IdRegistry, IdsOutsideTheRegistryAreNeverFree) {
     ClearIdRegistry();
     EXPECT_EQ(IsIdFree(0), 1);
