@@ -70,7 +70,8 @@ class FormPrint : public ::testing::Test {
 };
 
 // Every kind of printed object once: prompt, string, button, framed text, number, hidden
-// string, a window inside the form, a text at the right edge and one wider than its field.
+// string, a window inside the form, a text at the right edge, one wider than its field and a
+// combo box.
 FORM_WINDOW* SamplePage() {
     auto* form = new FORM_WINDOW(0, "Test Page", FORM_FRAME_NORMAL, 0, 0, 60, 20);
     *form + new FORM_PROMPT(1, 0, 5, "Name:") + new KIT_STRING(10, 0, 12, "RADIO ONE", 20) +
@@ -81,6 +82,11 @@ FORM_WINDOW* SamplePage() {
     auto* inner = new KIT_WINDOW(2, 6, 40, 4);
     *inner + new KIT_STRING(1, 1, 10, "inner");
     *form + inner + new KIT_STRING(75, 8, 10, "ABCDEFGHIJ") + new KIT_STRING(0, 9, 4, "TOOLONG");
+    auto* combo = new KIT_COMBO_BOX(20, 10, 10, 3);
+    auto* high = new KIT_STRING(0, 0, 8, "High", KIT_TEXT_LENGTH, STF_NO_FLAGS, OF_SHARED_TEXT);
+    *combo + new KIT_STRING(0, 0, 8, "Low", KIT_TEXT_LENGTH, STF_NO_FLAGS, OF_SHARED_TEXT) + high;
+    combo->SetCurrentEntry(high);
+    *form + combo;
     return form;
 }
 
@@ -89,7 +95,7 @@ TEST_F(FormPrint, APageIsSpooledByteForByteAsTheFixture) {
     EXPECT_EQ(PrintForm(form), 0);
     ASSERT_EQ(catcher->printouts.size(), 1u);
     EXPECT_EQ(catcher->printouts[0], Fixture("sample_page.prn"));
-    EXPECT_EQ(form->lastPrintLine, 9);
+    EXPECT_EQ(form->lastPrintLine, 10);
     EXPECT_EQ(form->pageBufferFile, nullptr);
     EXPECT_TRUE(messages.Texts().empty());
     // The spool file is a private one of ours, known by its basename.
