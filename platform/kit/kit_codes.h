@@ -50,8 +50,10 @@ inline constexpr int SYS_HSCROLL = -301;      // fixed
 // ---- Devices, states, get and put flags --------------------------------------------------------
 inline constexpr int DEV_KEYBOARD = 10;  // key events have this type
 inline constexpr int DEV_CURSOR = 20;
-inline constexpr int DEV_MOUSE = 30;  // mouse events have this type
-inline constexpr int DEV_ANY = 99;    // fixed: every device
+inline constexpr int DEV_MOUSE = 30;          // mouse events have this type
+inline constexpr int DEV_IO_MSG = 70;         // fixed: the program's radio link device
+inline constexpr int DEV_PRINT_SPOOLER = 80;  // fixed: the program's print spooler
+inline constexpr int DEV_ANY = 99;            // fixed: every device
 
 inline constexpr int DEV_STATE_OFF = 1;
 inline constexpr int DEV_STATE_ON = 2;
@@ -122,6 +124,9 @@ constexpr int NMF_DECIMALS(int decimals) {
 
 inline constexpr int STF_NO_FLAGS = 0x00;  // fixed
 inline constexpr int STF_HIDDEN = 0x01;    // shows '*' per character
+// A label whose '~' or '&' marks a hot key: Alt + the letter focuses the next selectable
+// object. Opt-in, so that no text of the program (a directory name) ever loses a character.
+inline constexpr int STF_HOT_KEY = 0x02;
 
 inline constexpr int SYF_NO_FLAGS = 0x00;      // fixed: the kit's "&Move" and "&Close"
 inline constexpr int SYF_NO_KIT_ITEMS = 0x01;  // the program adds its own items

@@ -27,6 +27,10 @@ KIT_DISPLAY::KIT_DISPLAY()
 
 KIT_DISPLAY::~KIT_DISPLAY() {
     if (kitDisplay == this) kitDisplay = nullptr;
+    // The program deletes the display before the window manager.
+    if (kitWindowManager != nullptr && kitWindowManager->display == this) {
+        kitWindowManager->display = nullptr;
+    }
 }
 
 void KIT_DISPLAY::ClearScreen() {

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/kit/kit_device.h"
 #include "platform/kit/kit_display.h"
+#include "platform/kit/kit_window_manager.h"
 #include "platform/services.h"
 #include "platform/wait_set.h"
 
@@ -65,7 +66,13 @@ KIT_EVENT_MANAGER::KIT_EVENT_MANAGER(KIT_DISPLAY* display, int queueSize)
       ring_(static_cast<std::size_t>(std::max(queueSize, 1))),
       devices_(ByDeviceType) {}
 
-KIT_EVENT_MANAGER::~KIT_EVENT_MANAGER() = default;  // the device list deletes the devices
+KIT_EVENT_MANAGER::~KIT_EVENT_MANAGER() {
+    // The program deletes the event manager before the window manager.
+    if (kitWindowManager != nullptr && kitWindowManager->eventManager == this) {
+        kitWindowManager->eventManager = nullptr;
+    }
+    devices_.Destroy();
+}
 
 KIT_DEVICE* KIT_EVENT_MANAGER::Device(int deviceType) const {
     for (auto* e = devices_.First(); e != nullptr; e = e->Next()) {

@@ -66,7 +66,12 @@ bool KIT_STRING::Accepts(const std::string& /*text*/, int /*at*/, std::uint8_t /
 
 std::string KIT_STRING::ShownText() const {
     if ((stringFlags & STF_HIDDEN) != 0) return std::string(std::strlen(text_), '*');
+    if ((stringFlags & STF_HOT_KEY) != 0) return KitShownText(text_);
     return text_;
+}
+
+char KIT_STRING::HotKey() const {
+    return (stringFlags & STF_HOT_KEY) != 0 ? KitHotKeyOf(text_) : 0;
 }
 
 int KIT_STRING::FieldEvent(const KIT_EVENT& event, int code) {

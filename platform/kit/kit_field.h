@@ -22,6 +22,7 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
     int Event(const KIT_EVENT& event) override;
     void Draw(KIT_DISPLAY& display) override;
     bool CaretAt(KIT_POSITION& at) const override;
+    char HotKey() const override;
 
     const char* Text() const { return text_; }
     // Shown as given (a program's text is not cut to the maximum length); shared with
@@ -30,6 +31,8 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
     int MaxLength() const { return maxLength_; }
     bool IsEditable() const;
     bool IsMarked() const { return marked_; }
+    // What is shown: '*' per character when hidden, without the marker with STF_HOT_KEY.
+    std::string ShownText() const;
 
     int stringFlags;
 
@@ -40,8 +43,6 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
     virtual bool Accepts(const std::string& text, int at, std::uint8_t character) const;
     // Field events that call the user function.
     virtual int FieldEvent(const KIT_EVENT& event, int code);
-    // What is shown: '*' per character when hidden.
-    std::string ShownText() const;
     int Room() const;  // characters the text may hold; -1: no limit
     // Keeps the caret inside the shown width; answers the first character shown.
     int AdjustScroll() const;

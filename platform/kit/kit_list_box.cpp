@@ -281,7 +281,9 @@ KIT_VLIST::KIT_VLIST(int left, int top, int width, int height, KIT_COMPARE_FUNCT
 
 void KIT_VLIST::Add(KIT_WINDOW_OBJECT* object) {
     KIT_WINDOW::Add(object);
-    if (object != nullptr && (object->objectFlags & OF_SUPPORT) == 0 && Current() == nullptr) {
+    // The first entry stays current while the list fills, sorted or not.
+    if (object != nullptr && (object->objectFlags & OF_SUPPORT) == 0 &&
+        (Current() == nullptr || (object == First() && Current() == object->NextObject()))) {
         SetCurrent(First());
     }
     if (IsLaidOut()) LayOutWithin();

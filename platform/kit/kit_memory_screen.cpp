@@ -28,9 +28,13 @@ void KIT_MEMORY_SCREEN::PushMouse(int column, int line, unsigned buttons) {
 }
 
 std::string KIT_MEMORY_SCREEN::Row(int line) const {
+    return Cells(0, line, columns_);
+}
+
+std::string KIT_MEMORY_SCREEN::Cells(int first, int line, int count) const {
     std::string out;
     if (line < 0 || line >= lines_) return out;
-    for (int column = 0; column < columns_; ++column) {
+    for (int column = first; column < first + count && column < columns_; ++column) {
         char utf8[8];
         int n = 0;
         platform::AppendUtf8(platform::Cp437ToUnicode(CharAt(column, line)), utf8, n);

@@ -36,6 +36,8 @@ class KIT_MEMORY_SCREEN : public platform::Screen {
     // ---- Read-back ----
     // A line as UTF-8, trailing blanks kept.
     std::string Row(int line) const;
+    // `count` cells of a line from `column`, as UTF-8.
+    std::string Cells(int column, int line, int count) const;
     // Every line, numbered, for failure messages.
     std::string Rows() const;
     // Text (UTF-8) anywhere on one line; Find gives where it starts.

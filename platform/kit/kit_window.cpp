@@ -212,7 +212,6 @@ void KIT_WINDOW::Insert(KIT_WINDOW_OBJECT* object, KIT_WINDOW_OBJECT* before) {
     if (object == nullptr || object == this) return;
     if (KIT_WINDOW* old = AsWindow(object->parent_)) old->Subtract(object);
     object->parent_ = this;
-    object->addOrder_ = nextAddOrder_++;
     KIT_WINDOW* window = AsWindow(object);
     if (window != nullptr && window->IsContainer()) window->advancedFlags |= OAF_CHILD_WINDOW;
     if ((object->objectFlags & OF_SUPPORT) != 0) {
@@ -241,6 +240,8 @@ KIT_WINDOW_OBJECT* KIT_WINDOW::Subtract(KIT_WINDOW_OBJECT* object) {
     support_.Subtract(object);
     ForgetChild(object);
     object->parent_ = nullptr;
+    // A scroll bar taken away at run time gives its room back.
+    if (laidOut_ && (object->objectFlags & (OF_SUPPORT | OF_TAKES_REGION)) != 0) LayOutWithin();
     KitScreenChanged();
     return object;
 }
@@ -301,6 +302,7 @@ KIT_WINDOW_OBJECT* KIT_WINDOW::NextSelectable(KIT_WINDOW_OBJECT* from, bool forw
 void KIT_WINDOW::LayOut() {
     ResolveRegion();
     LayOutWithin();
+    laidOut_ = true;
 }
 
 void KIT_WINDOW::ResolveRegion() {
@@ -313,8 +315,8 @@ void KIT_WINDOW::ResolveRegion() {
 
 void KIT_WINDOW::LayOutWithin() {
     client_ = TrueRegion();
-    ClaimSupport();
-    if (!ScrollsChildren() && GrowToFit()) {
+    KIT_REGION rest = ClaimSupport();
+    if (!ScrollsChildren() && GrowToFit(rest)) {
         ResolveRegion();
         client_ = TrueRegion();
         ClaimSupport();
@@ -327,26 +329,23 @@ void KIT_WINDOW::LayOutWithin() {
             o->ComputeTrueRegion();
         }
     }
-    laidOut_ = true;
 }
 
-// Support objects and region-taking children take their shares in the order they were added.
-void KIT_WINDOW::ClaimSupport() {
-    std::vector<KIT_WINDOW_OBJECT*> claimers;
-    for (auto* o = SupportFirst(); o != nullptr; o = o->NextObject()) claimers.push_back(o);
+// Support objects take their shares in the order they were added; that leaves the client area,
+// where the children are placed, clipped and found. Region-taking children (a status line, a
+// text) then take theirs inside it; what they leave is what the other children must fit in.
+KIT_REGION KIT_WINDOW::ClaimSupport() {
+    for (auto* o = SupportFirst(); o != nullptr; o = o->NextObject()) o->ClaimRegion(client_);
+    KIT_REGION rest = client_;
     for (auto* o = First(); o != nullptr; o = o->NextObject()) {
-        if ((o->objectFlags & OF_TAKES_REGION) != 0) claimers.push_back(o);
+        if ((o->objectFlags & OF_TAKES_REGION) != 0) o->ClaimRegion(rest);
     }
-    std::stable_sort(claimers.begin(), claimers.end(),
-                     [](const KIT_WINDOW_OBJECT* a, const KIT_WINDOW_OBJECT* b) {
-                         return a->addOrder_ < b->addOrder_;
-                     });
-    for (KIT_WINDOW_OBJECT* o : claimers) o->ClaimRegion(client_);
+    return rest;
 }
 
 // A child on the border or beyond the client area makes the window grow by the lines and
 // columns needed. The top-left corner stays unless the window would leave the screen.
-bool KIT_WINDOW::GrowToFit() {
+bool KIT_WINDOW::GrowToFit(const KIT_REGION& room) {
     int needColumns = 0;
     int needLines = 0;
     for (auto* o = First(); o != nullptr; o = o->NextObject()) {
@@ -354,8 +353,8 @@ bool KIT_WINDOW::GrowToFit() {
         needColumns = std::max(needColumns, o->relative.right + 1);
         needLines = std::max(needLines, o->relative.bottom + 1);
     }
-    const int growColumns = std::max(0, needColumns - client_.Width());
-    const int growLines = std::max(0, needLines - client_.Height());
+    const int growColumns = std::max(0, needColumns - room.Width());
+    const int growLines = std::max(0, needLines - room.Height());
     if (growColumns == 0 && growLines == 0) return false;
     relative.right += growColumns;
     relative.bottom += growLines;
@@ -472,8 +471,10 @@ KIT_WINDOW_OBJECT* FindHotKey(KIT_WINDOW& window, char letter) {
         KIT_WINDOW* child = AsWindow(o);
         if (child != nullptr && child->IsContainer()) {
             if (KIT_WINDOW_OBJECT* found = FindHotKey(*child, letter)) return found;
-        } else if (o->IsSelectable() && o->HotKey() == letter) {
-            return o;
+        } else if (o->HotKey() == letter) {
+            // A label hands its hot key on to the object after it.
+            if (o->IsSelectable()) return o;
+            if (KIT_WINDOW_OBJECT* next = window.NextSelectable(o, true)) return next;
         }
     }
     return nullptr;
@@ -713,7 +714,10 @@ char KitHotKeyOf(std::string_view text) {
 
 std::string KitObjectText(const KIT_WINDOW_OBJECT& object) {
     if (auto* button = dynamic_cast<const KIT_BUTTON*>(&object)) return button->ShownText();
-    if (auto* string = dynamic_cast<const KIT_STRING*>(&object)) return string->Text();
+    if (auto* string = dynamic_cast<const KIT_STRING*>(&object)) {
+        return (string->stringFlags & STF_HOT_KEY) != 0 ? KitShownText(string->Text())
+                                                        : std::string(string->Text());
+    }
     if (auto* combo = dynamic_cast<const KIT_COMBO_BOX*>(&object)) return combo->Text();
     if (auto* title = dynamic_cast<const KIT_TITLE*>(&object)) return title->Text();
     if (auto* text = dynamic_cast<const KIT_TEXT*>(&object)) return text->Text();

@@ -109,7 +109,6 @@ class KIT_WINDOW_OBJECT : public KIT_ELEMENT {
     KIT_REGION true_;
     std::vector<int> ids_{OBJ_WINDOW_OBJECT};
     int kitClassId_ = OBJ_WINDOW_OBJECT;
-    unsigned addOrder_ = 0;
 };
 
 class KIT_WINDOW : public KIT_WINDOW_OBJECT {
@@ -192,8 +191,8 @@ class KIT_WINDOW : public KIT_WINDOW_OBJECT {
     friend void KitWindowManagerAdd(KIT_WINDOW_MANAGER&, KIT_WINDOW*);
     void ForgetChild(KIT_WINDOW_OBJECT* object);
     void ResolveRegion();
-    void ClaimSupport();
-    bool GrowToFit();
+    KIT_REGION ClaimSupport();
+    bool GrowToFit(const KIT_REGION& room);
 
     KIT_LIST children_;
     KIT_LIST support_;
@@ -203,7 +202,6 @@ class KIT_WINDOW : public KIT_WINDOW_OBJECT {
     bool laidOut_ = false;
     bool initialized_ = false;
     bool everShown_ = false;
-    unsigned nextAddOrder_ = 1;
 };
 
 // The kit window's handling of an event (see kit_window.cpp for the table).

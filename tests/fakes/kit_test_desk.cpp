@@ -31,7 +31,7 @@ KIT_TEST_DESK::~KIT_TEST_DESK() {
 int KIT_TEST_DESK::Pump() {
     int last = EVT_NOT_PROCESSED;
     try {
-        // Bounded, so that a loop of events feeding each other fails instead of hanging.
+        // Bounded, so that events that keep feeding each other fail the test instead of hanging.
         for (int turn = 0; turn < 10000; ++turn) {
             KIT_EVENT event;
             if (KitEventGet(*eventManager, event, GET_NO_WAIT) != 0) {
@@ -40,8 +40,12 @@ int KIT_TEST_DESK::Pump() {
             }
             taken.push_back(event);
             last = KitWindowManagerEvent(*windowManager, event);
-            if (last == EVT_EXIT) break;
+            if (last == EVT_EXIT) {
+                Repaint();
+                return last;
+            }
         }
+        ADD_FAILURE() << "the events never ran out; the screen:\n" << Rows();
     } catch (const KIT_INPUT_EXHAUSTED&) {
         ADD_FAILURE() << "the kit waited for input the test never gave; the screen:\n" << Rows();
     }

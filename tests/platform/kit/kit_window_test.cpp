@@ -1,5 +1,6 @@
 #include "platform/kit/kit_window.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -509,6 +510,61 @@ TEST(KitWindow, HelpGoesToTheNearestNonZeroContextAndATopWindowPassesItsOwn) {
     EXPECT_EQ(help.contexts, (std::vector<int>{12, 7, 0}));
     EXPECT_EQ(help.manager, desk.windowManager.get());
     kitHelpSystem = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a modal loop of its own on Enter, as the program's message box does.
+struct ModalLoop : KIT_WINDOW {
+    ModalLoop() : KIT_WINDOW(10, 5, 30, 5) {}
+    int Event(const KIT_EVENT& event) override {
+        if (event.type == DEV_KEYBOARD && event.rawCode == RAW_ENTER) {
+            KIT_EVENT next;
+            KitEventGet(*kitWindowManager->eventManager, next, 0);  // nothing will come
+            return EVT_SELECT;
+        }
+        return KitWindowEvent(*this, event);
+    }
+};
+
+TEST(KitTestDesk, AWaitForInputThatNeverComesFailsWithTheScreenRows) {
+    KIT_TEST_DESK desk;
+    auto* window = new ModalLoop;
+    *window + new KIT_BORDER + new KIT_TITLE("Waiting box");
+    desk.Show(window);
+    desk.screen->PushKey(RAW_ENTER);
+    EXPECT_NONFATAL_FAILURE(desk.Pump(), "Waiting box");
+}
+
+}  // namespace
+
+namespace {
+
+struct Scrolling : KIT_WINDOW {
+    Scrolling() : KIT_WINDOW(0, 0, 20, 5) {}
+    bool ScrollsChildren() const override { return true; }
+};
+
+TEST(KitLayout, AScrollingWindowNeverGrowsAndClipsItsChildren) {
+    KIT_TEST_DESK desk;
+    auto* window = new Scrolling;
+    auto* below = new KIT_STRING(1, 5, 10, "hidden");
+    auto* wide = new KIT_STRING(10, 1, 20, "abcdefghijklmnopqrst");
+    *window + new KIT_BORDER + below + wide;
+    desk.Show(window);
+    EXPECT_EQ(window->TrueRegion(), (KIT_REGION{0, 0, 19, 4}));
+    EXPECT_FALSE(desk.screen->Contains("hidden")) << desk.Rows();
+    EXPECT_EQ(desk.screen->Cells(11, 2, 10), "abcdefgh║ ") << "cut at the client area's edge";
+    // Moving the children (as the program's scroll windows do) brings them into view.
+    for (auto* o = window->First(); o != nullptr; o = o->NextObject()) {
+        o->relative.top -= 4;
+        o->relative.bottom -= 4;
+        desk.Send(o, SYS_CREATE);
+    }
+    desk.Repaint();
+    EXPECT_TRUE(desk.screen->Contains("hidden")) << desk.Rows();
 }
 
 }  // namespace
