@@ -37,7 +37,7 @@ class CellGreying : public ::testing::Test {
 
     FRAMEWORK_STATE state;
     KIT_TEST_DESK desk;
-    FI_STRING item{"", nullptr, nullptr, nullptr, nullptr, 4, "digits", nullptr, 0, 0, 4, 1, 3};
+    FI_STRING item{"", nullptr, nullptr, nullptr, nullptr, 4, "digits", nullptr, 0, 0, 4, 1, 4};
     KIT_WINDOW window{0, 0, 60, 3};
 };
 
@@ -47,7 +47,10 @@ TEST_F(CellGreying, GreyAndUngreyWorkOnOneCellsView) {
     EXPECT_EQ(Flags(1), 0);
     UngreyCell(&item, 2);
     EXPECT_EQ(Flags(2), 0);
-    GreyCell(&item, 3);  // a cell without a view is left alone
+    GreyCell(&item, 3);
+    EXPECT_EQ(Flags(3), kGrey) << "cellCount - 1 is the last cell";
+    FI_STRING unshown("", nullptr, nullptr, nullptr, nullptr, 4, "unshown");
+    GreyCell(&unshown, 0);  // a cell without a view is left alone
     EXPECT_EQ(QueuedMessage(desk), "");
 }
 
@@ -60,6 +63,7 @@ TEST_F(CellGreying, ACellBeyondTheItemIsReportedWithItsIndex) {
         {4, "Error! Index 4 does not exist in field"},
         {-1, "Error! Index -1 does not exist in field"},
         {3, ""},
+        {32767, "Error! Index 32767 does not exist in field"},
     };
     for (const Case& c : cases) {
         GreyCell(&item, c.cell);

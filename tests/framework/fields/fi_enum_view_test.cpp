@@ -9,6 +9,7 @@
 #include "framework/fields/fi_string_view.h"
 #include "framework/framework_globals.h"
 #include "platform/kit/kit.h"
+#include "tests/fakes/framework/field_page.h"
 #include "tests/fakes/framework/field_probe.h"
 #include "tests/fakes/framework/framework_state.h"
 #include "tests/fakes/framework/message_recorder.h"
@@ -37,7 +38,7 @@ class ChoiceView : public ::testing::Test {
 
     // A page with the enum, a text field after it and the button at the end.
     void ShowPage() {
-        page = new KIT_WINDOW(0, 0, 80, 25);
+        page = new FIELD_PAGE;
         AddEnumRow(page, &bw, 0, 12, 2, 0, page, 0, 1, 2, "Bandwidth", 0, 0, nullptr, 1);
         AddStringRow(page, &name, 0, 12, 4, 6, 0, page, 0, 1, 4, "Name", 0, 0, nullptr, 1);
         AddButtRow(page, &scan, 0, 12, 6, 0, page, 0, 1, 6, "Scan", 20, 6, "(list)", 1);
@@ -99,7 +100,9 @@ TEST_F(ChoiceView, ARefusedEnumEditPutsTheOldEntryBackAndMarksTheItem) {
     EXPECT_TRUE(bw.HasFlags(FI_REJECTED));
     EXPECT_EQ(probe.log, (Log{"check@0"})) << "no notify after a refusal";
     EXPECT_EQ(page->Current(), name.GetView(0)) << "a refusal does not hold the focus";
-    EXPECT_EQ(fieldMessagePending, 1) << "the rule's message waits for its handler";
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"ERROR! Bandwidth 100% wrong"}))
+        << "shown after the edit, by the page";
+    EXPECT_EQ(fieldMessagePending, 0);
     probe.checkAnswer = 0;
     desk.Key(RAW_SHIFT_TAB);
     EXPECT_FALSE(bw.HasFlags(FI_REJECTED)) << "the next edit starts unrejected";

@@ -137,6 +137,18 @@ TEST_F(NumberView, TheRealBoxShowsTheBoundsMessageOnceWhileThePageStaysHeld) {
     EXPECT_EQ(desk.windowManager->Front(), page);
 }
 
+TEST_F(NumberView, AValidationSentToAViewThatIsNotCurrentLeavesNoHoldsBehind) {
+    ShowPage();
+    KitFocus(View(level));
+    View(freq)->SetText("200");
+    desk.Send(freq.GetView(0), EVT_SELECT);
+    EXPECT_EQ(messages.Texts(), Texts{"ERROR! Out of bounds - 200.0000 is greater than 174.0000"});
+    EXPECT_TRUE(freq.HasFlags(FI_REJECTED));
+    EXPECT_FALSE(freq.HasFlags(FI_IN_CALLBACK | FI_NOTIFY_HELD));
+    EXPECT_FALSE(level.HasFlags(FI_IN_CALLBACK | FI_NOTIFY_HELD));
+    EXPECT_EQ(freq.GetStoredValue(0), 146000000);
+}
+
 TEST_F(NumberView, WhileRowsAreInsertedTheBoundsCheckAcceptsEverything) {
     ShowPage();
     busyFlag = 1;
