@@ -214,7 +214,7 @@ std::int16_t EncodeWaitingAlone(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeWaiting(RADIO_ITEM* item, FI_ITEM* field, int) {
-    // Integers were cleared before decoding; the others are at their default already.
+    // Decoding cleared the numbers; until its codec reads the item the field keeps its default.
     if (!field->IsColumn())
         for (int cell = 0; cell < field->cellCount; ++cell) field->SetDefault(cell);
     item->cursor = static_cast<std::uint16_t>(item->GetSize());
