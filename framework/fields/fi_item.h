@@ -64,7 +64,8 @@ class FI_ITEM : public KIT_ELEMENT {
     // Makes the cell's view show a text without changing the value.
     virtual int InformView(int cell, const char* text) = 0;
     // Builds the view of the next cell of a row right of the row's last shown view (cell: the
-    // row's first cell). 1 when built, 0 when the heap guard refused.
+    // row's first cell). 1 when built; 0 when the heap guard refused, the row is full or that
+    // cell has a view already (a row showing no cell keeps its "!" view).
     virtual int MakeView(int cell, int row) = 0;
     // Takes the cell's view out of its window, destroys it and forgets it.
     virtual int DeleteView(int cell) = 0;

@@ -125,6 +125,9 @@ int FI_CELL_ITEM::MakeView(int /*cell*/, int row) {
     KIT_WINDOW_OBJECT* last = GetView(rowStart + std::max(shown - 1, 0));
     const int newCell = rowStart + shown;
     if (first == nullptr || last == nullptr || !IsCell(newCell) || shown >= cellsPerRow) return 0;
+    // A row showing no cell still has its "!" view at the row start: a second view there would
+    // orphan the first, left in the window with no table entry.
+    if (GetView(newCell) != nullptr) return 0;
     const KIT_REGION& region = first->relative;
     const int step = RowStep(region.Width());
     // CreateView makes a view one wider than it is told, as the row builders' views are.

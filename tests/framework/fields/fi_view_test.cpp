@@ -93,6 +93,21 @@ TEST_F(ViewTable, MakeViewBuildsTheNextCellRightOfTheRowsLastView) {
     EXPECT_EQ(column.MakeView(3, 1), 0) << "row 1 has no views to build from";
 }
 
+TEST_F(ViewTable, MakeViewBuildsNothingForACellThatHasAView) {
+    column.DeleteView(1);
+    column.SetShownCount(0, 0);  // the row shows "!" in its one view, cell 0's
+    KIT_WINDOW_OBJECT* placeholder = column.GetView(0);
+    const int objects = table->Count();
+    EXPECT_EQ(column.MakeView(0, 0), 0);
+    EXPECT_EQ(column.GetView(0), placeholder);
+    EXPECT_EQ(column.ViewCell(0), 0);
+    EXPECT_EQ(table->Count(), objects) << "no second view in the window";
+    column.SetShownCount(1, 0);  // as DeleteArrayRow counts the view first
+    EXPECT_EQ(column.MakeView(0, 0), 1);
+    EXPECT_NE(column.GetView(1), nullptr);
+    EXPECT_EQ(column.GetView(0), placeholder);
+}
+
 TEST_F(ViewTable, AHeapShortageDestroysTheViewMakeViewBuilt) {
     desk.fakes.heap.figure = 3999;
     EXPECT_EQ(column.MakeView(0, 0), 0);
