@@ -134,10 +134,10 @@ void MoveToLine(KIT_WINDOW_OBJECT* object, int top) {
     Tell(object, SYS_CREATE);
 }
 
-// An inserted row's texts are copied onto the last line while the views move down, so by
-// their place in the window they would belong to other rows than by their line; a later
-// deletion, which takes the texts before the row's views, would then take those of another
-// line. Each row's texts are put back on their row's line, as far from its views as row 0's.
+// The views of the rows below an inserted row move down, their texts do not, so by their place
+// in the window the texts would belong to other rows than by their line; a later deletion,
+// which takes the texts before the row's views, would then take those of another line. Each
+// row's texts are put back on their row's line, as far from its views as row 0's.
 void RealignRowTexts(const FI_ROW_ARRAY& array) {
     for (FI_ITEM* column : Columns(array)) {
         KIT_WINDOW_OBJECT* first = column->GetView(0);

@@ -7,6 +7,7 @@
 #include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/forms/form_prompt.h"
+#include "framework/forms/form_text.h"
 #include "platform/kit/kit_field.h"
 #include "platform/kit/kit_window.h"
 
@@ -147,22 +148,39 @@ int FI_CELL_ITEM::MakeView(int /*cell*/, int row) {
     return 1;
 }
 
-void FI_CELL_ITEM::CopyRowTexts(KIT_WINDOW* window, KIT_WINDOW_OBJECT* place) {
+namespace {
+
+// A row text of either kind, same text, column and size, at another top; null for an object
+// of another class.
+KIT_WINDOW_OBJECT* CopyRowText(KIT_WINDOW_OBJECT* text, int top) {
+    // The model's region is where it stands now, scrolled like the views beside it; the new
+    // row's views are placed from their neighbours' regions too.
+    const KIT_REGION& r = text->relative;
+    if (auto* prompt = dynamic_cast<FORM_PROMPT*>(text)) {
+        // A prompt stands one column right of the left edge it is given.
+        return new FORM_PROMPT(r.left - 1, top, r.Width(), prompt->Text(), false,
+                               prompt->MaxLength(), true);
+    }
+    if (auto* form = dynamic_cast<FORM_TEXT*>(text)) {
+        return new FORM_TEXT(r.left, top, r.Width(), r.Height(), form->Text(), false, KIT_UNLIMITED,
+                             true);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void FI_CELL_ITEM::CopyRowTexts(KIT_WINDOW* window, KIT_WINDOW_OBJECT* place, int line) {
     KIT_WINDOW_OBJECT* first = GetView(0);
-    if (first == nullptr || parentArray == nullptr) return;
-    const int lines = std::max(parentArray->RowsInUse() - 1, 0);
+    if (first == nullptr) return;
     KIT_WINDOW_OBJECT* text = first->PreviousObject();
-    std::vector<FORM_PROMPT*> copies;
+    std::vector<KIT_WINDOW_OBJECT*> copies;
     for (int i = 0; i < 2 && text != nullptr && text->HasId(ID_ROW_OBJECT); ++i) {
-        if (auto* prompt = dynamic_cast<FORM_PROMPT*>(text)) {
-            copies.insert(copies.begin(),
-                          new FORM_PROMPT(prompt->promptLeft, prompt->relative.top + lines,
-                                          prompt->relative.Width(), prompt->Text(), false,
-                                          prompt->MaxLength(), true));
-        }
+        const int top = line + text->relative.top - first->relative.top;
+        if (KIT_WINDOW_OBJECT* copy = CopyRowText(text, top)) copies.insert(copies.begin(), copy);
         text = text->PreviousObject();
     }
-    for (FORM_PROMPT* copy : copies) window->Insert(copy, place);
+    for (KIT_WINDOW_OBJECT* copy : copies) window->Insert(copy, place);
 }
 
 int FI_CELL_ITEM::InsertRow(int row, KIT_WINDOW_OBJECT* place) {
@@ -170,11 +188,11 @@ int FI_CELL_ITEM::InsertRow(int row, KIT_WINDOW_OBJECT* place) {
     if (above == nullptr) return 0;
     KIT_WINDOW* window = above->ParentWindow();
     if (window == nullptr) return 0;
-    CopyRowTexts(window, place);
+    const KIT_REGION& region = above->relative;
+    CopyRowTexts(window, place, region.top + 1);
     const int newRow = row + 1;
     const int shownCount = GetShownCount(newRow);
     const int n = std::max(shownCount, 1);
-    const KIT_REGION& region = above->relative;
     const int step = RowStep(region.Width());
     const int helpContext = GetView(0) != nullptr ? GetView(0)->helpContext : 0;
     for (int i = 0; i < n; ++i) {

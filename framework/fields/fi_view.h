@@ -72,9 +72,10 @@ class FI_CELL_ITEM : public FI_ITEM {
 
   private:
     friend class FI_VIEW;
-    // The row texts (ID_ROW_OBJECT) directly before row 0's first view, copied onto the line of
-    // the last row in use (they are alike on every row).
-    void CopyRowTexts(KIT_WINDOW* window, KIT_WINDOW_OBJECT* place);
+    // The row texts (ID_ROW_OBJECT: prompts and texts, at most two) directly before row 0's
+    // first view, copied before the place for a new row whose first view stands on `line`, each
+    // as far from it as its model is from row 0's view (they are alike on every row).
+    void CopyRowTexts(KIT_WINDOW* window, KIT_WINDOW_OBJECT* place, int line);
 };
 
 // The field view behind an object (a view of one of the four kinds), or null.

@@ -10,6 +10,7 @@
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string_view.h"
 #include "framework/forms/form_prompt.h"
+#include "framework/forms/form_text.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/framework_state.h"
 #include "tests/fakes/framework/message_recorder.h"
@@ -136,6 +137,47 @@ TEST_F(ViewTable, InsertRowBuildsTheNewRowsViewsWithTheirDefaultsAndCopiesTheRow
         }
     }
     EXPECT_EQ(prompts, 2);
+}
+
+// A text a page put before a table row, a prompt from the row builder after it; the table
+// scrolled left by `shift` columns as a scroll window moves its children.
+TEST(RowTexts, InsertRowCopiesPromptsAndTextsOntoTheNewRowsLine) {
+    for (int shift : {0, 1}) {
+        SCOPED_TRACE(shift);
+        FRAMEWORK_STATE state;
+        KIT_TEST_DESK desk;
+        FI_ROW_ARRAY array("rows", 0, 1, 6, 0, 4, 0);
+        FI_STRING column("ab", nullptr, nullptr, nullptr, nullptr, 4, "rows_text", &array);
+        auto* table = new TableStandIn;
+        *table + new FORM_TEXT(1, 0, 3, 1, "Ch", false, KIT_UNLIMITED, true);
+        AddStringRow(table, &column, 0, 10, 0, 4, 0, table, 0, 5, 0, "No", 0, 0, nullptr, 1);
+        desk.Show(table);
+        for (auto* o = table->First(); o != nullptr; o = o->NextObject()) {
+            o->relative.left -= shift;
+            o->relative.right -= shift;
+        }
+        // Rows 1 to 3 are in use but not built, so the last row in use is not the new row.
+        ASSERT_EQ(column.InsertRow(0, nullptr), 1);
+        KIT_WINDOW_OBJECT* below = column.GetView(1);
+        ASSERT_NE(below, nullptr);
+        ASSERT_EQ(below->relative.top, 1);
+        KIT_WINDOW_OBJECT* prompt = below->PreviousObject();
+        ASSERT_NE(prompt, nullptr);
+        KIT_WINDOW_OBJECT* text = prompt->PreviousObject();
+        ASSERT_NE(text, nullptr);
+        auto* promptCopy = dynamic_cast<FORM_PROMPT*>(prompt);
+        auto* textCopy = dynamic_cast<FORM_TEXT*>(text);
+        ASSERT_NE(promptCopy, nullptr);
+        ASSERT_NE(textCopy, nullptr) << "a text row text is copied too";
+        EXPECT_STREQ(promptCopy->Text(), "No");
+        EXPECT_STREQ(textCopy->Text(), "Ch");
+        EXPECT_TRUE(promptCopy->HasId(ID_ROW_OBJECT));
+        EXPECT_TRUE(textCopy->HasId(ID_ROW_OBJECT));
+        EXPECT_EQ(promptCopy->relative, (KIT_REGION{6 - shift, 1, 7 - shift, 1}))
+            << "the model's column, row 1";
+        EXPECT_EQ(textCopy->relative, (KIT_REGION{1 - shift, 1, 3 - shift, 1}));
+        EXPECT_EQ(table->Count(), 6);
+    }
 }
 
 TEST(NumberRow, CreateViewMatchesTheRowBuildersViews) {

@@ -11,6 +11,7 @@
 #include "framework/fields/fi_row_ops.h"
 #include "framework/fields/fi_string.h"
 #include "framework/fields/fi_string_view.h"
+#include "framework/forms/form_text.h"
 #include "framework/forms/form_window.h"
 #include "framework/framework_globals.h"
 #include "platform/kit/kit.h"
@@ -78,7 +79,9 @@ class Table : public ::testing::Test {
                                  nullptr);
         const int rows = std::max(array->RowsInUse(), 1);
         for (int r = 0; r < rows; ++r) {
-            AddStringRow(page, name.get(), 0, 4, r, 4, 0, table, r, 0, 0, "Ch", 0, 0, nullptr, 1);
+            if (textRowTexts) *table + new FORM_TEXT(1, r, 2, 1, "Ch", false, KIT_UNLIMITED, true);
+            AddStringRow(page, name.get(), 0, 4, r, 4, 0, table, r, 0, 0,
+                         textRowTexts ? nullptr : "Ch", 0, 0, nullptr, 1);
             AddStringRow(page, codes.get(), 0, 12, r, 2, 0, table, r, 0, 0, nullptr, 0, 0, nullptr,
                          1);
         }
@@ -143,6 +146,8 @@ class Table : public ::testing::Test {
     }
 
     std::uint8_t leastRows = 1;
+    // The rows' texts are multi-line texts (FORM_TEXT) instead of prompts.
+    bool textRowTexts = false;
     FRAMEWORK_STATE state;
     MESSAGE_RECORDER messages;
     std::unique_ptr<KIT_TEST_DESK> desk = std::make_unique<KIT_TEST_DESK>();
@@ -211,17 +216,24 @@ TEST_F(Table, DeletingARowMovesTheRowsBelowUpAndFocusesTheRowInItsPlace) {
 }
 
 TEST_F(Table, RowTextsStayOnTheirRowsThroughInsertionsAndDeletions) {
-    Fill(4);
-    Open();
-    KeyAt(name.get(), 0, RAW_F2);
-    EndBusy();
-    KeyAt(name.get(), 3, RAW_F3);  // the old row 2, whose prompt the insertion had displaced
-    ExpectRowsIntact({"R0", "N", "R1", "R3"}, "insert after 0, delete 3");
-    KeyAt(name.get(), 0, RAW_F3);
-    KeyAt(name.get(), 2, RAW_F2);
-    EndBusy();
-    ExpectRowsIntact({"N", "R1", "R3", "N"}, "delete 0, insert after 2");
-    EXPECT_EQ(PromptLines().size(), 4u);
+    for (bool texts : {false, true}) {
+        SCOPED_TRACE(texts ? "texts" : "prompts");
+        TearDown();
+        desk = std::make_unique<KIT_TEST_DESK>();
+        textRowTexts = texts;
+        SetUp();
+        Fill(4);
+        Open();
+        KeyAt(name.get(), 0, RAW_F2);
+        EndBusy();
+        KeyAt(name.get(), 3, RAW_F3);  // the old row 2, whose prompt the insertion had displaced
+        ExpectRowsIntact({"R0", "N", "R1", "R3"}, "insert after 0, delete 3");
+        KeyAt(name.get(), 0, RAW_F3);
+        KeyAt(name.get(), 2, RAW_F2);
+        EndBusy();
+        ExpectRowsIntact({"N", "R1", "R3", "N"}, "delete 0, insert after 2");
+        EXPECT_EQ(PromptLines().size(), 4u);
+    }
 }
 
 struct LimitCase {
