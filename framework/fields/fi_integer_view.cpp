@@ -81,6 +81,13 @@ int FI_INTEGER_VIEW::EndEdit(const KIT_EVENT& event, int code) {
     }
     const UI_BIGNUM number =
         helpWindowState != 0 ? ShownNumber(field, field.values[cell]) : Value();
+    // The bit is there to absorb the one leave that putting the focus back causes. Our kit puts
+    // it back without one when the refusal's message was shown inside the check (a bounds
+    // error), so the next leave may be the user's correction, which would be lost: a number
+    // other than the stored one is an edit.
+    if (field.HasFlags(FI_FOCUS_RETURNED) && number != ShownNumber(field, field.values[cell])) {
+        field.flags &= static_cast<std::uint16_t>(~FI_FOCUS_RETURNED);
+    }
     if (number.IsZero() && field.BlankWhenZero() && !field.HasFlags(FI_FOCUS_RETURNED)) {
         return ZeroEntry(event, code);
     }

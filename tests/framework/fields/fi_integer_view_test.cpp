@@ -157,17 +157,29 @@ TEST_F(NumberView, WhileRowsAreInsertedTheBoundsCheckAcceptsEverything) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(NumberView, TheFirstLeaveAfterTheFocusCameBackIsNoEdit) {
+TEST_F(NumberView, TheFirstLeaveAfterTheFocusCameBackIsNoEditUnlessTheNumberChanged) {
     ShowPage();
     KitFocus(View(freq));
     freq.flags |= FI_FOCUS_RETURNED;
-    desk.Type("150");
     desk.Key(RAW_TAB);
     EXPECT_EQ(freq.GetStoredValue(0), 146000000);
     EXPECT_FALSE(freq.HasFlags(FI_FOCUS_RETURNED));
-    EXPECT_TRUE(probe.log.empty());
-    Enter(freq, "150");
-    EXPECT_EQ(freq.GetStoredValue(0), 150000000);
+    EXPECT_TRUE(probe.log.empty()) << "absorbed";
+    struct Case {
+        FI_INTEGER* item;
+        const char* typed;  // "" clears the field
+        std::int32_t stored;
+    };
+    delay.SetStoredValue(30, 0);
+    RefreshCell(&delay, 0);
+    for (const Case& c :
+         {Case{&freq, "150", 150000000}, Case{&level, "-1", -100}, Case{&delay, "", 0}}) {
+        c.item->flags |= FI_FOCUS_RETURNED;
+        Enter(*c.item, c.typed);
+        EXPECT_EQ(c.item->GetStoredValue(0), c.stored) << '"' << c.typed << '"';
+        EXPECT_FALSE(c.item->HasFlags(FI_FOCUS_RETURNED)) << '"' << c.typed << '"';
+    }
+    EXPECT_STREQ(View(delay)->Text(), "") << "a cleared blank-when-zero field shows nothing";
 }
 
 TEST_F(NumberView, WhileHelpIsUpTheViewShowsTheCellAgain) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/event_codes.h"
+#include "framework/fields/fi_integer_view.h"
 #include "framework/fields/fi_string.h"
 #include "framework/fields/fi_string_view.h"
 #include "framework/forms/yes_no_box.h"
@@ -175,6 +176,30 @@ TEST_F(FormWindow, YesWithEveryFieldAcceptedClosesWithTheCallbacksHeld) {
     EXPECT_EQ(calls,
               (std::vector<std::string>{"alpha", "alpha", "beta", "beta", "gamma", "gamma"}));
     for (int i = 0; i < 3; ++i) EXPECT_NE(Flags(i) & FI_CALLBACKS_HELD, 0) << fields[i].name;
+}
+
+TEST_F(FormWindow, ACorrectionTypedAfterABoundsErrorOnValidationIsStored) {
+    FI_INTEGER freq(146000000, nullptr, 136000000, 174000000, 6250, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, "rxFreq", nullptr, 0, FI_UNIT_MEGA, 4);
+    freq.SetStoredValue(200000000, 0);  // as a file may hold it
+    FORM_WINDOW* page = Build(FORM_FRAME_FULL_SCREEN);
+    AddIntegerRow(page, &freq, 0, 10, 4, 9, 0, page, 0, 1, 4, "Rx", 0, 0, nullptr, 1);
+    desk->Show(page);
+    desk->Key(RAW_ESC);
+    desk->Key(RAW_ENTER);
+    ASSERT_TRUE(Shown(page));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"ERROR! Out of bounds - 200.0000 is greater than 174.0000"});
+    ASSERT_TRUE(freq.GetView(0)->IsFocused());
+    desk->Type("150");
+    desk->Key(RAW_TAB);
+    EXPECT_EQ(freq.GetStoredValue(0), 150000000) << "the correction is an edit";
+    EXPECT_FALSE(freq.HasFlags(FI_FOCUS_RETURNED | FI_REJECTED));
+    desk->Key(RAW_ESC);
+    desk->Key(KitAltKeyCode('n'));
+    EXPECT_FALSE(Shown(page));
+    EXPECT_EQ(freq.GetStoredValue(0), 150000000);
+    EXPECT_EQ(messages.Texts().size(), 1u);
 }
 
 TEST_F(FormWindow, ADismissedQuestionLeavesThePageOpenAndReleasesTheFields) {
