@@ -111,6 +111,11 @@ void ComposeFieldMessage(char* buffer, const char* text, const std::int16_t* num
     buffer[length] = '\0';
 }
 
+// The text of the one message that can be pending. It is kept here rather than given to the
+// event: an event still queued when the event manager goes, or taken by a window without the
+// handler, would take a buffer of its own with it unfreed.
+char pendingFieldMessage[FIELD_MESSAGE_SIZE];
+
 }  // namespace
 
 int PostFieldMessage(FI_ITEM* /*item*/, const char* text, const std::int16_t* number) {
@@ -118,16 +123,14 @@ int PostFieldMessage(FI_ITEM* /*item*/, const char* text, const std::int16_t* nu
     if (helpWindowState != 0 || busyFlag != 0) return 0;
     if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return 0;
     fieldMessagePending = 1;
-    char* buffer = new char[FIELD_MESSAGE_SIZE];
-    ComposeFieldMessage(buffer, text, number);
+    ComposeFieldMessage(pendingFieldMessage, text, number);
     KIT_EVENT event;
     event.type = CMD_SHOW_FIELD_MESSAGE;
     event.rawCode = CMD_SHOW_FIELD_MESSAGE;
-    event.data = buffer;
+    event.data = pendingFieldMessage;
     if (KitEventPut(*kitWindowManager->eventManager, event) != 0) {
         // A full queue would otherwise leave the message pending for ever and drop every later
         // one.
-        delete[] buffer;
         fieldMessagePending = 0;
         return 0;
     }
@@ -135,11 +138,8 @@ int PostFieldMessage(FI_ITEM* /*item*/, const char* text, const std::int16_t* nu
 }
 
 void ShowFieldMessage(const KIT_EVENT& event) {
-    char* text = static_cast<char*>(event.data);
-    if (text != nullptr) {
-        ReportOkMessage("%s", text);
-        delete[] text;
-    }
+    // The text stays unchanged while the box is up: nothing is posted while one is pending.
+    if (const auto* text = static_cast<const char*>(event.data)) ReportOkMessage("%s", text);
     fieldMessagePending = 0;
 }
 

@@ -146,10 +146,11 @@ void ResetAllFields(FI_LIST* list);
 // part of the text is interpreted. The text is cut at 1023 characters. The handler of
 // CMD_SHOW_FIELD_MESSAGE shows it (ShowFieldMessage). Answers 1 when queued, 0 when dropped.
 int PostFieldMessage(FI_ITEM* item, const char* text, const std::int16_t* number);
-// The bytes of a field message's buffer, its terminating NUL included.
+// The bytes of a field message's buffer, its terminating NUL included. The buffer is the
+// framework's, one for the one message that can be pending; the event only points at it.
 inline constexpr int FIELD_MESSAGE_SIZE = 1024;
 // The handlers' part of CMD_SHOW_FIELD_MESSAGE: shows the event's text in the message box with
-// " &OK " (as text, never as a format), frees it and clears fieldMessagePending.
+// " &OK " (as text, never as a format) and clears fieldMessagePending.
 void ShowFieldMessage(const KIT_EVENT& event);
 
 // 1 while at least 4000 bytes of heap are free. Else destroys newObject (when given), turns the

@@ -1,6 +1,6 @@
 // A plain window standing in for a form while the form windows do not exist: it shows queued
 // field messages as the forms do (ShowFieldMessage), so a test sees them through the message
-// recorder and no message buffer is left behind.
+// recorder and none stays pending.
 #pragma once
 
 #include "platform/kit/kit_window.h"

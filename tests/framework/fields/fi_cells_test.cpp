@@ -17,13 +17,12 @@ namespace {
 
 constexpr int kGrey = OF_NON_SELECTABLE | OF_VIEW_ONLY;
 
-// The queued field message, freed; "" when none.
+// The queued field message, taken; "" when none.
 std::string QueuedMessage(KIT_TEST_DESK& desk) {
     KIT_EVENT event;
     if (KitEventGet(*desk.eventManager, event, GET_NO_WAIT | GET_NO_POLL) != 0) return "";
     if (event.type != CMD_SHOW_FIELD_MESSAGE) return "<other event>";
     std::string text = static_cast<const char*>(event.data);
-    delete[] static_cast<char*>(event.data);
     fieldMessagePending = 0;
     return text;
 }

@@ -21,14 +21,13 @@ bool TakeQueued(KIT_TEST_DESK& desk, KIT_EVENT& event) {
     return KitEventGet(*desk.eventManager, event, GET_NO_WAIT | GET_NO_POLL) == 0;
 }
 
-// The text of the one field message queued, freeing it as its handler would.
+// The text of the one field message queued, done with as its handler would be.
 std::string TakeFieldMessage(KIT_TEST_DESK& desk) {
     KIT_EVENT event;
     if (!TakeQueued(desk, event)) return "<nothing queued>";
     EXPECT_EQ(event.type, CMD_SHOW_FIELD_MESSAGE);
     EXPECT_EQ(event.rawCode, CMD_SHOW_FIELD_MESSAGE);
     std::string text = static_cast<const char*>(event.data);
-    delete[] static_cast<char*>(event.data);
     fieldMessagePending = 0;
     return text;
 }
@@ -177,6 +176,21 @@ TEST_F(FieldItem, AFullQueueDropsTheMessageWithoutLeavingItPending) {
     }
     EXPECT_EQ(PostFieldMessage(nullptr, "ERROR! no room", nullptr), 0);
     EXPECT_EQ(fieldMessagePending, 0) << "a later message must still get through";
+}
+
+// The sanitizer build's leak check at exit finds a message left behind.
+TEST(FieldMessage, AMessageThatNeverReachesItsHandlerLeavesNothingBehind) {
+    FRAMEWORK_STATE state;
+    {
+        KIT_TEST_DESK desk;
+        ASSERT_EQ(PostFieldMessage(nullptr, "ERROR! still queued", nullptr), 1);
+    }  // the event manager goes with the message queued
+    fieldMessagePending = 0;
+    KIT_TEST_DESK desk;
+    desk.Show(new KIT_WINDOW(0, 0, 80, 25));
+    ASSERT_EQ(PostFieldMessage(nullptr, "ERROR! taken by a plain window", nullptr), 1);
+    desk.Pump();
+    EXPECT_EQ(fieldMessagePending, 1) << "no handler ran";
 }
 
 class Doomed : public KIT_WINDOW_OBJECT {
