@@ -3,8 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "framework/event_codes.h"
+#include "framework/framework_globals.h"
 #include "platform/bios/bios.h"
 #include "platform/kit/kit_button.h"
 #include "platform/kit/kit_display.h"
@@ -46,14 +48,29 @@ KIT_WINDOW* BuildBox(int flags, const char* title, const char* okText, const cha
     return box;
 }
 
-// Runs the box until OK, Cancel or its closing; answers the code that ended it.
-int RunBox(KIT_WINDOW_MANAGER& manager, KIT_WINDOW* box) {
+// Runs the box until OK, Cancel or its closing; answers the code that ended it. A field message
+// queued before the box came up is kept aside: the box has no handler for it, and lost it would
+// stay pending and hold back every later one.
+int RunBox(KIT_WINDOW_MANAGER& manager, KIT_WINDOW* box, std::vector<KIT_EVENT>& kept) {
     for (;;) {
         KIT_EVENT event;
         KitEventGet(*manager.eventManager, event, 0);
         if (event.type == CMD_MESSAGE_OK || event.type == CMD_MESSAGE_CANCEL) return event.type;
+        if (event.type == CMD_SHOW_FIELD_MESSAGE) {
+            kept.push_back(event);
+            continue;
+        }
         KitWindowManagerEvent(manager, event);
         if (!KitWindowManagerShows(manager, box)) return 0;
+    }
+}
+
+// The kept field messages go first once the box is gone, in their order, to the window then in
+// front (the page they belong to).
+void PutBack(KIT_EVENT_MANAGER& events, const std::vector<KIT_EVENT>& kept) {
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        // Without room it cannot wait any more; it must not hold back the later ones.
+        if (KitEventPut(events, *it, KIT_QUEUE_FRONT) != 0) fieldMessagePending = 0;
     }
 }
 
@@ -79,9 +96,11 @@ int MESSAGE_SYSTEM::ReportMessage(KIT_WINDOW_MANAGER* windowManager, int flags, 
     KIT_WINDOW* box = BuildBox(flags, title, okText, cancelText, text);
     KitWindowManagerAdd(*windowManager, box);
     KitScreenChanged();
-    const int code = RunBox(*windowManager, box);
+    std::vector<KIT_EVENT> kept;
+    const int code = RunBox(*windowManager, box, kept);
     if (KitWindowManagerShows(*windowManager, box)) KitWindowManagerRemove(*windowManager, box);
     delete box;
+    if (windowManager->eventManager != nullptr) PutBack(*windowManager->eventManager, kept);
     return code == CMD_MESSAGE_OK ? MESSAGE_OK : 0;
 }
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "framework/event_codes.h"
+#include "framework/fields/fi_item.h"
+#include "framework/framework_globals.h"
 #include "platform/kit/kit.h"
+#include "tests/fakes/framework/framework_state.h"
 #include "tests/fakes/kit_test_desk.h"
 
 namespace {
@@ -135,6 +138,25 @@ TEST_F(MessageBox, WithoutAWindowManagerOrAFormatItOnlyBeeps) {
     EXPECT_EQ(system.ReportMessage(desk.windowManager.get(), 0, "", " &OK ", nullptr, nullptr), 0);
     EXPECT_EQ(desk.fakes.speaker.beeps, beeps + 2);
     EXPECT_EQ(desk.windowManager->Count(), 0);
+}
+
+TEST_F(MessageBox, AFieldMessageQueuedBeforeTheBoxWaitsForItsPage) {
+    FRAMEWORK_STATE state;
+    ASSERT_EQ(PostFieldMessage(nullptr, "ERROR! queued first", nullptr), 1);
+    AnswerWith({{RAW_ENTER, 0}});
+    EXPECT_EQ(ReportOkMessage("%s", "ERROR! shown at once"), MESSAGE_OK);
+    EXPECT_EQ(shownText, "ERROR! shown at once");
+    KIT_EVENT event;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, event, GET_NO_WAIT | GET_NO_POLL), 0)
+        << "the field message is queued again";
+    EXPECT_EQ(event.type, CMD_SHOW_FIELD_MESSAGE);
+    EXPECT_STREQ(static_cast<const char*>(event.data), "ERROR! queued first");
+    EXPECT_EQ(fieldMessagePending, 1);
+    lines.clear();
+    AnswerWith({{RAW_ENTER, 0}});
+    ShowFieldMessage(event);
+    EXPECT_EQ(shownText, "ERROR! queued first");
+    EXPECT_EQ(fieldMessagePending, 0);
 }
 
 TEST_F(MessageBox, TheUsualMessageShowsComposedTextAsText) {
