@@ -105,7 +105,10 @@ TEST_F(OutOfMemoryDeathTest, AFailedAllocationReachesTheHandler) {
     HeapInstallFailureHandler(&ClosingHandler);
     EXPECT_EXIT(
         {
-            char* volatile huge = new char[std::size_t{1} << 62];
+            // A size known only at run time: a constant this large is refused by some
+            // compilers before the program runs.
+            volatile std::size_t size = std::size_t{1} << 62;
+            char* volatile huge = new char[size];
             huge[0] = 1;
         },
         ::testing::ExitedWithCode(1), "Heap Allocation problem");
