@@ -29,3 +29,10 @@ int CheckProductVersion(const char* product, int productLength, const char* vers
     if (check == nullptr) return 0;
     return check(product, productLength, version, versionLength);
 }
+
+int DatabaseCount(const char* radioType, int radioTypeLength, const char* version,
+                  int versionLength) {
+    const DATABASE_COUNT count = GetToolProfile().databaseCount;
+    if (count == nullptr) return -1;
+    return count(radioType, radioTypeLength, version, versionLength);
+}

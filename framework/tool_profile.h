@@ -11,6 +11,10 @@ using CHECK_PRODUCT_VERSION = int (*)(const char* product, int productLength, co
 // kprog60t): writes it into text (room for 32 characters and a NUL) and answers 0,
 // or answers -1 when the configuration has none, which refuses the save.
 using GET_MODEL_ID_TEXT = int (*)(char* text);
+// The number of databases a radio holds for the radio window to choose from, given the radio's
+// type and database version texts (with their lengths): -1 when there is none to choose.
+using DATABASE_COUNT = int (*)(const char* radioType, int radioTypeLength, const char* version,
+                               int versionLength);
 
 struct TOOL_PROFILE {
     // MAX_ITEM_SIZE: 4096 in kprog80, 3000 in kprog60t and kprog70. It sizes every item buffer
@@ -22,6 +26,8 @@ struct TOOL_PROFILE {
     const char* versionText = nullptr;
     CHECK_PRODUCT_VERSION checkProductVersion = nullptr;
     GET_MODEL_ID_TEXT getModelIdText = nullptr;
+    // -1 in kprog80 and kprog70, 4 in kprog60t.
+    DATABASE_COUNT databaseCount = nullptr;
 };
 
 // Registers the running tool's profile (it must stay alive while registered; null clears it)
@@ -35,3 +41,7 @@ const TOOL_PROFILE& GetToolProfile();
 // The registered tool's product and version check; 0 (refused) when the tool has none.
 int CheckProductVersion(const char* product, int productLength, const char* version,
                         int versionLength);
+
+// The registered tool's database count; -1 (none to choose) when the tool has no hook.
+int DatabaseCount(const char* radioType, int radioTypeLength, const char* version,
+                  int versionLength);

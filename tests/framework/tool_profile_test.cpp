@@ -14,6 +14,21 @@ TEST(ToolProfile, GivesTheRegisteredProfileAndPutsThePreviousBack) {
     EXPECT_EQ(SetToolProfile(before), &kprog70);
 }
 
+int FourDatabases(const char* radioType, int radioTypeLength, const char*, int) {
+    return radioTypeLength == 5 && radioType[0] == 'T' ? 4 : 0;
+}
+
+TEST(ToolProfile, TheDatabaseCountAsksTheToolAndIsNoneWithoutAHook) {
+    TOOL_PROFILE trunked{3000};
+    trunked.databaseCount = FourDatabases;
+    const TOOL_PROFILE plain{4096};
+    const TOOL_PROFILE* before = SetToolProfile(&trunked);
+    EXPECT_EQ(DatabaseCount("T2000", 5, "0201", 4), 4);
+    SetToolProfile(&plain);
+    EXPECT_EQ(DatabaseCount("T2000", 5, "0201", 4), -1);
+    SetToolProfile(before);
+}
+
 TEST(ToolProfileDeathTest, AbortsWhenNoneIsRegistered) {
     EXPECT_DEATH(
         {

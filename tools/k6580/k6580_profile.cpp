@@ -39,4 +39,11 @@ int K6580DatabaseCount(const char*, int, const char*, int) {
     return -1;
 }
 
-const TOOL_PROFILE k6580Profile{4096, "K6580", "0104", CheckK6580ProductVersion, nullptr};
+const TOOL_PROFILE k6580Profile{
+    .maxItemSize = 4096,
+    .identityText = "K6580",
+    .versionText = "0104",
+    .checkProductVersion = CheckK6580ProductVersion,
+    .getModelIdText = nullptr,
+    .databaseCount = K6580DatabaseCount,
+};

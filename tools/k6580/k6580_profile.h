@@ -1,5 +1,6 @@
-// What kprog80 tells the framework about itself: its item size, its data file identity and its
-// product and version check. main registers k6580Profile before anything of the framework runs.
+// What kprog80 tells the framework about itself: its item size, its data file identity, its
+// product and version check and its database count. main registers k6580Profile before anything of
+// the framework runs.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +22,6 @@ int CheckK6580ProductVersion(const char* product, int productLength, const char*
 int K6580DatabaseCount(const char* radioType, int radioTypeLength, const char* version,
                        int versionLength);
 
-// MAX_ITEM_SIZE 4096, identity "K6580", version "0104", CheckK6580ProductVersion.
+// MAX_ITEM_SIZE 4096, identity "K6580", version "0104", CheckK6580ProductVersion,
+// K6580DatabaseCount.
 extern const TOOL_PROFILE k6580Profile;

@@ -40,12 +40,14 @@ TEST(K6580Profile, HoldsTheKprog80SizeAndTexts) {
     EXPECT_STREQ(k6580Profile.versionText, "0104");
     EXPECT_EQ(k6580Profile.checkProductVersion, &CheckK6580ProductVersion);
     EXPECT_EQ(k6580Profile.getModelIdText, nullptr);
+    EXPECT_EQ(k6580Profile.databaseCount, &K6580DatabaseCount);
 }
 
 TEST(K6580Profile, TheFrameworkCheckAsksTheRegisteredTool) {
     const TOOL_PROFILE* previous = SetToolProfile(&k6580Profile);
     EXPECT_EQ(CheckProductVersion("K6580", 5, "0104", 4), 1);
     EXPECT_EQ(CheckProductVersion("K6570", 5, "0104", 4), 0);
+    EXPECT_EQ(DatabaseCount("K6580", 5, "0104", 4), -1) << "no database step";
     SetToolProfile(previous);
     databaseVersion = 104;
 }
