@@ -174,6 +174,26 @@ TEST_F(Table, TheTableWindowPointsItsArrayAtItselfWhileItLives) {
     EXPECT_EQ(array->GetCurrentRow(), 0);
 }
 
+TEST_F(Table, TheCurrentRowIsTheLastEditedRowWhileATableIsOpenAnd0Otherwise) {
+    Fill(5);
+    Open();
+    KitFocus(name->GetView(3));
+    desk->Pump();
+    EXPECT_EQ(table->CurrentCell(), 3);
+    EXPECT_EQ(table->CurrentRow(), 3);
+    EXPECT_EQ(array->GetCurrentRow(), 3);
+    KitWindowManagerRemove(*desk->windowManager, page);
+    delete page;
+    EXPECT_EQ(array->tableWindow, nullptr);
+    EXPECT_EQ(array->GetCurrentRow(), 0) << "no table open";
+    // The next page's table starts afresh, not at the row the last one left behind.
+    auto* again = new TABLE_WINDOW(array.get(), 0, 0, 2, 78, 10, 0, 0, 0, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(again->CurrentCell(), 0);
+    EXPECT_EQ(again->CurrentRow(), 0);
+    EXPECT_EQ(array->GetCurrentRow(), 0);
+    delete again;
+}
+
 TEST_F(Table, InsertingARowMovesEveryShownCellOfTheRowsBelowExactlyOneRow) {
     Fill(5);
     Open();
