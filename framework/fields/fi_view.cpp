@@ -186,6 +186,9 @@ void FI_CELL_ITEM::CopyRowTexts(KIT_WINDOW* window, KIT_WINDOW_OBJECT* place, in
 int FI_CELL_ITEM::InsertRow(int row, KIT_WINDOW_OBJECT* place) {
     KIT_WINDOW_OBJECT* above = GetView(row * cellsPerRow);
     if (above == nullptr) return 0;
+    // Below the last row there are no cells: views made for them would read and write past the
+    // item's values on every edit.
+    if (!IsCell((row + 1) * cellsPerRow)) return 0;
     KIT_WINDOW* window = above->ParentWindow();
     if (window == nullptr) return 0;
     const KIT_REGION& region = above->relative;

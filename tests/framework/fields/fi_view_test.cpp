@@ -139,6 +139,15 @@ TEST_F(ViewTable, InsertRowBuildsTheNewRowsViewsWithTheirDefaultsAndCopiesTheRow
     EXPECT_EQ(prompts, 2);
 }
 
+TEST_F(ViewTable, InsertRowBuildsNoRowBelowTheLastRowTheItemHas) {
+    AddStringRow(form, &column, 0, 5, 2, 4, 0, table, 2, 0, 0, "Row", 0, 0, nullptr, 1);
+    const int objects = table->Count();
+    messages.Clear();
+    EXPECT_EQ(column.InsertRow(2, nullptr), 0);
+    EXPECT_EQ(table->Count(), objects);
+    EXPECT_TRUE(messages.messages.empty()) << messages.Last();
+}
+
 // A text a page put before a table row, a prompt from the row builder after it; the table
 // scrolled left by `shift` columns as a scroll window moves its children.
 TEST(RowTexts, InsertRowCopiesPromptsAndTextsOntoTheNewRowsLine) {
