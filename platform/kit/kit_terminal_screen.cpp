@@ -478,8 +478,7 @@ void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
         signalSlot = static_cast<int>(count);
         fds[count++] = pollfd{signals, POLLIN, 0};
     }
-    const int timeout = wait.MoreWaiting() ? 0 : std::max(0, timeoutMs);
-    wait.WaitOnce(std::span<pollfd>(fds, count), timeout, NowMs());
+    wait.WaitOnce(std::span<pollfd>(fds, count), std::max(0, timeoutMs), NowMs());
     if (signalSlot >= 0 && (fds[signalSlot].revents & POLLIN)) HandleSignalWake();
     if (terminalSlot >= 0 && (fds[terminalSlot].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
         !(fds[terminalSlot].revents & POLLIN)) {

@@ -201,6 +201,28 @@ TEST_F(TerminalScreen, ADragOutsideEndsAtTheEdge) {
     EXPECT_EQ(mouse[2].buttons, 0u);
 }
 
+// The kit asks the wait sources whether it may sleep, once per turn, before it calls the
+// screen's wait; a second ask there would take a serial port's one answer.
+TEST_F(TerminalScreen, TheWaitLeavesTheSleepQuestionToTheKit) {
+    struct Counter : platform::WaitSource {
+        int Descriptor() const override { return -1; }
+        short Events() const override { return 0; }
+        bool MoreWaiting() const override {
+            ++asks;
+            return true;
+        }
+        mutable int asks = 0;
+        int ticks = 0;
+        void Tick(std::uint64_t) override { ++ticks; }
+    } counter;
+    Open(80, 25);
+    platform::WaitSet wait;
+    wait.Add(&counter);
+    screen_->Wait(wait, 0);
+    EXPECT_EQ(counter.asks, 0);
+    EXPECT_EQ(counter.ticks, 1) << "the sources are still served";
+}
+
 TEST_F(TerminalScreen, TooSmallShowsTheMessageAndHoldsKeys) {
     Open(60, 20);
     EXPECT_TRUE(screen_->TooSmall());
