@@ -292,6 +292,8 @@ void KIT_TERMINAL_SCREEN::PlaceCaret() {
 
 void KIT_TERMINAL_SCREEN::SetCaretShape(CaretShape shape) {
     if (shapeCapability_ == nullptr || (shapeSet_ && shownShape_ == shape)) return;
+    // An emergency exit puts the terminal's own shape back too, where the terminal knows how.
+    if (shapeReset_ != nullptr) guard_->ResetsCaretShape();
     WriteControl(
         tiparm(shapeCapability_, shape == CaretShape::Insert ? kInsertShape : kOverstrikeShape));
     shownShape_ = shape;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal_guard.h"
 #include "platform/wait_set.h"
 
 namespace {
@@ -333,6 +334,27 @@ TEST_F(TerminalScreen, SuspendGivesTheTerminalBack) {
     EXPECT_EQ(mode.c_lflag & (ICANON | ISIG | ECHO), 0u) << "raw again";
 }
 
+// The guard acts once until armed again; after each resume the screen has the terminal in raw
+// mode again, so the next way out must restore it again.
+TEST_F(TerminalScreen, EveryResumeArmsTheGuardAgain) {
+    Open(80, 25);
+    termios mode{};
+    for (int round = 0; round < 2; ++round) {
+        screen_->Suspend();
+        platform::TerminalRestore();
+        screen_->Resume();
+        Output();
+        tcgetattr(slave_, &mode);
+        ASSERT_EQ(mode.c_lflag & ICANON, 0u) << "raw again after the resume";
+        platform::TerminalRestore();
+        tcgetattr(slave_, &mode);
+        EXPECT_NE(mode.c_lflag & ICANON, 0u) << "round " << round;
+        EXPECT_NE(Output().find("\x1b[?1049l"), std::string::npos) << "round " << round;
+        cfmakeraw(&mode);
+        tcsetattr(slave_, TCSANOW, &mode);
+    }
+}
+
 TEST_F(TerminalScreen, ClosingRestoresTheTerminal) {
     Open(80, 25);
     screen_.reset();
@@ -340,6 +362,16 @@ TEST_F(TerminalScreen, ClosingRestoresTheTerminal) {
     tcgetattr(slave_, &mode);
     EXPECT_NE(mode.c_lflag & ICANON, 0u);
     EXPECT_NE(mode.c_lflag & ISIG, 0u);
+    EXPECT_EQ(Output().find("\x1b[0 q"), std::string::npos) << "no caret shape was set";
+}
+
+// An exit by a signal or the out-of-memory handler puts back the caret shape the screen set.
+TEST_F(TerminalScreen, EmergencyExitsResetTheCaretShape) {
+    Open(80, 25);
+    screen_->Show(Grid(), 5, 5, platform::CaretShape::Overstrike);
+    Output();
+    platform::TerminalRestore();
+    EXPECT_NE(Output().find("\x1b[0 q"), std::string::npos);
 }
 
 TEST(TerminalScreenFactory, NeedsATerminal) {
