@@ -374,6 +374,55 @@ TEST_F(TerminalScreen, EmergencyExitsResetTheCaretShape) {
     EXPECT_NE(Output().find("\x1b[0 q"), std::string::npos);
 }
 
+// A terminal whose TERM names no type terminfo knows: the message says so, instead of claiming
+// there is no terminal.
+TEST_F(TerminalScreen, AnUnusableTermIsNamed) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master_, 0);
+    ASSERT_EQ(grantpt(master_), 0);
+    ASSERT_EQ(unlockpt(master_), 0);
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave_, 0);
+    const char* saved = std::getenv("TERM");
+    const std::string before = saved != nullptr ? saved : "";
+    struct Case {
+        const char* term;  // null: unset
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no-such-terminal",
+         "kprog80: the terminal type TERM=no-such-terminal is not known here; set TERM to the "
+         "terminal's type, for example TERM=xterm-256color"},
+        {"network",  // a generic type where it is installed: too vague for a screen
+         "kprog80: the terminal type TERM=network is not known here; set TERM to the terminal's "
+         "type, for example TERM=xterm-256color"},
+        {"bad\x1b[2J",
+         "kprog80: the terminal type TERM=bad?[2J is not known here; set TERM to the terminal's "
+         "type, for example TERM=xterm-256color"},
+        {nullptr,
+         "kprog80: TERM is not set; set it to the terminal's type, for example "
+         "TERM=xterm-256color"},
+    };
+    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
+    for (const Case& c : cases) {
+        if (c.term != nullptr) {
+            setenv("TERM", c.term, 1);
+        } else {
+            unsetenv("TERM");
+        }
+        EXPECT_EQ(factory.Open(), nullptr) << Printable(c.term != nullptr ? c.term : "unset");
+        EXPECT_EQ(factory.NeedsTerminalText(), c.text);
+        EXPECT_EQ(Printable(Output()), "") << "nothing written to a terminal of unknown kind";
+    }
+    setenv("TERM", "xterm-256color", 1);
+    EXPECT_NE(factory.Open(), nullptr);
+    if (saved != nullptr) {
+        setenv("TERM", before.c_str(), 1);
+    } else {
+        unsetenv("TERM");
+    }
+}
+
 TEST(TerminalScreenFactory, NeedsATerminal) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
