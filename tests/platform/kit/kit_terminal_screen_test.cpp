@@ -16,8 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/bios/bios.h"
+#include "platform/kit/kit_display.h"
+#include "platform/services.h"
 #include "platform/terminal_guard.h"
 #include "platform/wait_set.h"
+#include "tests/fakes/fake_services.h"
 
 namespace {
 
@@ -37,8 +41,8 @@ class TerminalScreen : public ::testing::Test {
         std::setlocale(LC_CTYPE, "C");
     }
 
-    // Opens the screen on a new pty of that size, with the codeset given.
-    void Open(int columns, int lines, const char* locale = "C.UTF-8") {
+    // A new pty of that size, its master side read without blocking.
+    void MakePty(int columns = 80, int lines = 25) {
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         ASSERT_GE(master_, 0);
         ASSERT_EQ(grantpt(master_), 0);
@@ -47,6 +51,11 @@ class TerminalScreen : public ::testing::Test {
         ASSERT_GE(slave_, 0);
         SetSize(columns, lines);
         fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+
+    // Opens the screen on a new pty of that size, with the codeset given.
+    void Open(int columns, int lines, const char* locale = "C.UTF-8") {
+        MakePty(columns, lines);
         setenv("LC_ALL", locale, 1);
         screen_ = platform::KIT_TERMINAL_SCREEN::Open(slave_, slave_, "xterm-256color");
         unsetenv("LC_ALL");
@@ -113,6 +122,27 @@ class TerminalScreen : public ::testing::Test {
     int master_ = -1;
     int slave_ = -1;
     std::unique_ptr<platform::KIT_TERMINAL_SCREEN> screen_;
+};
+
+// Puts TERM back as it was when it goes.
+class ScopedTerm {
+  public:
+    ScopedTerm() {
+        const char* term = std::getenv("TERM");
+        had_ = term != nullptr;
+        if (had_) saved_ = term;
+    }
+    ~ScopedTerm() {
+        if (had_) {
+            setenv("TERM", saved_.c_str(), 1);
+        } else {
+            unsetenv("TERM");
+        }
+    }
+
+  private:
+    bool had_ = false;
+    std::string saved_;
 };
 
 std::string Printable(const std::string& bytes) {
@@ -377,14 +407,8 @@ TEST_F(TerminalScreen, EmergencyExitsResetTheCaretShape) {
 // A terminal whose TERM names no type terminfo knows: the message says so, instead of claiming
 // there is no terminal.
 TEST_F(TerminalScreen, AnUnusableTermIsNamed) {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master_, 0);
-    ASSERT_EQ(grantpt(master_), 0);
-    ASSERT_EQ(unlockpt(master_), 0);
-    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-    ASSERT_GE(slave_, 0);
-    const char* saved = std::getenv("TERM");
-    const std::string before = saved != nullptr ? saved : "";
+    MakePty();
+    ScopedTerm term;
     struct Case {
         const char* term;  // null: unset
         std::string text;
@@ -416,11 +440,38 @@ TEST_F(TerminalScreen, AnUnusableTermIsNamed) {
     }
     setenv("TERM", "xterm-256color", 1);
     EXPECT_NE(factory.Open(), nullptr);
-    if (saved != nullptr) {
-        setenv("TERM", before.c_str(), 1);
-    } else {
-        unsetenv("TERM");
+}
+
+// Beep goes through the speaker to services().terminal, which the text display is while it
+// lives, and so to the terminal screen: a BEL while the screen is active, nothing while the
+// shell has the terminal.
+TEST_F(TerminalScreen, BeepReachesTheTerminalThroughTheTextDisplay) {
+    MakePty();
+    FakeServices fakes;
+    platform::TerminalSpeaker speaker;
+    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
+    fakes.Get().speaker = &speaker;
+    fakes.Get().screen = &factory;
+    platform::ScopedServices use(fakes.Get());
+    ScopedTerm term;
+    setenv("TERM", "xterm-256color", 1);
+    {
+        KIT_TEXT_DISPLAY display(-1);
+        ASSERT_TRUE(display.installed);
+        Output();
+        Beep();
+        EXPECT_NE(Output().find('\a'), std::string::npos);
+        fakes.Get().terminal->Suspend();  // as the shell command does
+        Output();
+        Beep();
+        EXPECT_EQ(Output().find('\a'), std::string::npos) << "no bell over the shell";
+        fakes.Get().terminal->Resume();
+        Output();
+        Beep();
+        EXPECT_NE(Output().find('\a'), std::string::npos);
     }
+    EXPECT_EQ(fakes.Get().terminal, nullptr);
+    Beep();  // no display: nothing, and no crash
 }
 
 TEST(TerminalScreenFactory, NeedsATerminal) {
