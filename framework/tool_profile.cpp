@@ -22,3 +22,10 @@ const TOOL_PROFILE& GetToolProfile() {
     }
     return *registered;
 }
+
+int CheckProductVersion(const char* product, int productLength, const char* version,
+                        int versionLength) {
+    const CHECK_PRODUCT_VERSION check = GetToolProfile().checkProductVersion;
+    if (check == nullptr) return 0;
+    return check(product, productLength, version, versionLength);
+}

@@ -3,10 +3,25 @@
 // of the framework runs; a test registers its own. The framework never owns the profile.
 #pragma once
 
+// The tool's product and version check: 1 accepts the identity and version texts of a data file
+// or a radio, anything else refuses them. It may set the tool's version state either way.
+using CHECK_PRODUCT_VERSION = int (*)(const char* product, int productLength, const char* version,
+                                      int versionLength);
+// The identity text of a tool whose identity is a configuration value (the radio model of
+// kprog60t): writes it into text (room for 32 characters and a NUL) and answers 0,
+// or answers -1 when the configuration has none, which refuses the save.
+using GET_MODEL_ID_TEXT = int (*)(char* text);
+
 struct TOOL_PROFILE {
     // MAX_ITEM_SIZE: 4096 in kprog80, 3000 in kprog60t and kprog70. It sizes every item buffer
     // of the link and of the data file, so it also fixes the largest item a tool can exchange.
     int maxItemSize = 0;
+    // Data file identity and version texts that a save writes; with getModelIdText set the
+    // identity comes from it instead.
+    const char* identityText = nullptr;
+    const char* versionText = nullptr;
+    CHECK_PRODUCT_VERSION checkProductVersion = nullptr;
+    GET_MODEL_ID_TEXT getModelIdText = nullptr;
 };
 
 // Registers the running tool's profile (it must stay alive while registered; null clears it)
@@ -16,3 +31,7 @@ const TOOL_PROFILE* SetToolProfile(const TOOL_PROFILE* profile);
 // The registered profile; aborts with "tool profile not registered" when there is none, since
 // no size would be right for all three tools.
 const TOOL_PROFILE& GetToolProfile();
+
+// The registered tool's product and version check; 0 (refused) when the tool has none.
+int CheckProductVersion(const char* product, int productLength, const char* version,
+                        int versionLength);

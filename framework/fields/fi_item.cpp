@@ -1,17 +1,15 @@
 #include "framework/fields/fi_item.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
-#include <string_view>
+#include <string>
 
 #include "framework/event_codes.h"
 #include "framework/fields/fi_row_array.h"
-#include "framework/fields/fi_view.h"
 #include "framework/forms/message_system.h"
 #include "framework/framework_globals.h"
 #include "platform/heap.h"
 #include "platform/kit/kit_event.h"
-#include "platform/kit/kit_window.h"
 #include "platform/kit/kit_window_manager.h"
 
 FI_ITEM::FI_ITEM(std::uint8_t kind, const char* identifier, FI_ROW_ARRAY* parentArray,

@@ -85,8 +85,11 @@ TEST_F(Shell, TheShellStartsWithDefaultSignalsAndNoneOfOurDescriptors) {
     ASSERT_NE(held, nullptr);
     signal(SIGPIPE, SIG_IGN);
     setenv("SHELL",
-           Script("probe", "#!/bin/sh\ngrep -E '^Sig(Ign|Blk)' /proc/$$/status > " + out +
-                               "\nls -l /proc/$$/fd >> " + out + "\n")
+           // The masks are read by a program that replaces the shell (exec), so they are the
+           // ones the shell started with: while the shell itself waits for a child it blocks
+           // signals of its own, which reading /proc/$$ from that child would see.
+           Script("probe", "#!/bin/sh\nls -l /proc/$$/fd > " + out +
+                               "\nexec grep -E '^Sig(Ign|Blk)' /proc/self/status >> " + out + "\n")
                .c_str(),
            1);
     std::string error;
