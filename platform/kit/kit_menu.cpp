@@ -30,6 +30,14 @@ bool IsPositional(int type) {
     return type == DEV_MOUSE || (type >= EVT_MOUSE_MOVE && type <= EVT_END_ALT_SELECT);
 }
 
+// Another item of the bar has that hot key.
+bool OtherBarItemHas(const KIT_MENU_BAR& bar, const KIT_WINDOW_OBJECT* open, char letter) {
+    for (auto* o = bar.First(); o != nullptr; o = o->NextObject()) {
+        if (o != open && o->HotKey() == letter) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // ---- Pop-up menu -------------------------------------------------------------------------------
@@ -186,10 +194,12 @@ int KIT_POPUP_MENU::OverlayEvent(const KIT_EVENT& event) {
     if (letter == 0) letter = alt;
     if (letter != 0) {
         if (KIT_POPUP_ITEM* item = ItemWithHotKey(letter)) return Choose(item);
-        // Alt + another bar item's letter goes over to that menu.
-        if (alt != 0 && bar != nullptr) {
+        // Alt + another bar item's letter goes over to that menu. So does the letter alone when
+        // no item here has it: F10 and a letter reach every bar item where Alt does not come
+        // through.
+        if (bar != nullptr && (alt != 0 || OtherBarItemHas(*bar, barItem, letter))) {
             Close();
-            if (bar->OpenHotKey(alt)) return EVT_SELECT;
+            if (bar->OpenHotKey(letter)) return EVT_SELECT;
         }
     }
     return EVT_NOT_PROCESSED;  // swallowed: an open menu takes every key
