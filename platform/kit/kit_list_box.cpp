@@ -176,7 +176,10 @@ int KIT_COMBO_BOX::Event(const KIT_EVENT& event) {
             Step(1);
             return logical;
         case EVT_BEGIN_SELECT:
-            OpenList();
+            // The press that shut the list reaches the box too; it must not drop it again.
+            if (kitWindowManager == nullptr || kitWindowManager->ClosedByPress() != this) {
+                OpenList();
+            }
             return logical;
         default:
             break;

@@ -15,8 +15,8 @@ class KIT_COMBO_BOX : public KIT_WINDOW, public KIT_OVERLAY {
                   int objectFlags = OF_NO_FLAGS, int advancedFlags = OAF_NO_FLAGS);
     ~KIT_COMBO_BOX() override;
 
-    // Up and Down step the entry; F4, Alt+Down or a click drops the list; SYS_CREATE shows the
-    // current entry again.
+    // Up and Down step the entry; F4, Alt+Down or a click drops the list (a click on the box
+    // while the list is open shuts it); SYS_CREATE shows the current entry again.
     int Event(const KIT_EVENT& event) override;
     void Draw(KIT_DISPLAY& display) override;
     void Add(KIT_WINDOW_OBJECT* object) override;
