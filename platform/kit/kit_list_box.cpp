@@ -192,6 +192,10 @@ int KIT_COMBO_BOX::Event(const KIT_EVENT& event) {
     return EVT_NOT_PROCESSED;
 }
 
+bool KIT_COMBO_BOX::ActsOnFocusingPress(const KIT_POSITION& at) const {
+    return at.column == TrueRegion().right && TrueRegion().Contains(at);
+}
+
 int KIT_COMBO_BOX::OverlayEvent(const KIT_EVENT& event) {
     const int logical = KitLogicalEvent(*this, event);
     KitScreenChanged();
