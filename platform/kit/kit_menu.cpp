@@ -383,6 +383,11 @@ int KIT_MENU_BAR_ITEM::Press(const KIT_EVENT& event) {
 
 int KIT_MENU_BAR_ITEM::Event(const KIT_EVENT& event) {
     const int logical = KitLogicalEvent(*this, event);
+    // A click on the title of the open menu shuts it rather than opening it again.
+    if (logical == EVT_BEGIN_SELECT && menu_ != nullptr && kitWindowManager != nullptr &&
+        kitWindowManager->ClosedByPress() == menu_.get()) {
+        return logical;
+    }
     if (logical == EVT_SELECT || logical == EVT_BEGIN_SELECT) return Press(event);
     if (logical == EVT_END_SELECT || logical == EVT_CONTINUE_SELECT) return logical;
     return KIT_WINDOW_OBJECT::Event(event);
@@ -438,6 +443,9 @@ int KIT_SYSTEM_BUTTON::Press(const KIT_EVENT& /*event*/) {
     return OpenMenu() ? EVT_SELECT : EVT_NOT_PROCESSED;
 }
 
+// Unlike a bar item it opens on every press, the one that has just closed its menu included:
+// a form's system button counts the presses on it (two in quick succession close the form) and
+// leaves a late one to open the menu again.
 int KIT_SYSTEM_BUTTON::Event(const KIT_EVENT& event) {
     const int logical = KitLogicalEvent(*this, event);
     if (logical == EVT_BEGIN_SELECT || logical == EVT_SELECT) return Press(event);
