@@ -29,6 +29,10 @@ constexpr char kReset[] =
     "\033[?1l\033>"                                 // cursor keys and keypad normal
     "\033[?1049l";                                  // alternate screen left
 
+// The terminal's own caret shape; DECSCUSR 0 is the user's default, where a terminfo Se names
+// one fixed shape.
+constexpr char kCaretReset[] = "\033[0 q";
+
 constexpr char kStopByte = 'S';
 constexpr char kContinueByte = 'C';
 
@@ -110,7 +114,7 @@ TerminalGuard::TerminalGuard(int fd) : fd_(fd) {
         saved_ = tcgetattr(fd_, &settings_) == 0;
         static_assert(sizeof kReset <= sizeof reset_);
         std::memcpy(reset_, kReset, sizeof kReset);
-        resetLength_ = sizeof kReset - 1;
+        resetLength_.store(sizeof kReset - 1);
     }
     previous_ = activeGuard.exchange(this);
 }
@@ -129,13 +133,23 @@ void TerminalGuard::Restore() {
     sigemptyset(&block);
     sigaddset(&block, SIGTTOU);
     sigprocmask(SIG_BLOCK, &block, &old);
-    if (resetLength_ > 0) WriteAll(fd_, reset_, resetLength_);
+    if (const std::size_t length = resetLength_.load(); length > 0) WriteAll(fd_, reset_, length);
     if (saved_) tcsetattr(fd_, TCSANOW, &settings_);
     sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void TerminalGuard::Arm() {
     armed_.store(true);
+}
+
+void TerminalGuard::ResetsCaretShape() {
+    const std::size_t length = resetLength_.load();
+    if (caretReset_ || length == 0) return;  // done, or not a tty: nothing is written
+    static_assert(sizeof kReset - 1 + sizeof kCaretReset <= sizeof reset_);
+    // The bytes first, then the length: a handler sees the old string or the whole new one.
+    std::memcpy(reset_ + length, kCaretReset, sizeof kCaretReset);
+    resetLength_.store(length + sizeof kCaretReset - 1);
+    caretReset_ = true;
 }
 
 void TerminalRestore() {

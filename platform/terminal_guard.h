@@ -28,6 +28,9 @@ class TerminalGuard {
     void Restore();
     // The screen has the terminal again (after a resume): the next Restore acts.
     void Arm();
+    // The screen set a caret shape: the reset string also puts the terminal's default shape
+    // back (DECSCUSR 0). Once is enough; later calls do nothing.
+    void ResetsCaretShape();
 
     bool HasSavedSettings() const { return saved_; }
     const char* ResetString() const { return reset_; }
@@ -37,7 +40,9 @@ class TerminalGuard {
     bool saved_ = false;
     termios settings_{};
     char reset_[96] = {};
-    std::size_t resetLength_ = 0;
+    // Atomic: a signal handler may read it while the screen adds the caret reset.
+    std::atomic<std::size_t> resetLength_{0};
+    bool caretReset_ = false;
     std::atomic<bool> armed_{true};
     TerminalGuard* previous_ = nullptr;
 };

@@ -17,8 +17,11 @@ void WaitSet::Remove(WaitSource* source) {
 }
 
 bool WaitSet::MoreWaiting() const {
-    return std::any_of(sources_.begin(), sources_.end(),
-                       [](const WaitSource* s) { return s->MoreWaiting(); });
+    // Every source is asked, also after one said yes: a serial port answers for the bytes read
+    // since it was last asked, and a port left unasked would answer a stale yes a turn later.
+    bool more = false;
+    for (const WaitSource* source : sources_) more = source->MoreWaiting() || more;
+    return more;
 }
 
 int WaitSet::WaitOnce(std::span<pollfd> extra, int timeoutMs, std::uint64_t nowMs) {

@@ -26,7 +26,9 @@ class WaitSet {
     void Add(WaitSource* source);
     void Remove(WaitSource* source);
 
-    // True when any source has work that must not wait for a sleep.
+    // True when any source has work that must not wait for a sleep. Asks every source once; the
+    // event wait asks exactly once per turn, since a serial port answers yes only once for the
+    // bytes read since the last ask.
     bool MoreWaiting() const;
 
     // One wait: poll(2) on the extra descriptors (their revents are filled in) and on every

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/port_map.h"
 #include "platform/services.h"
+#include "platform/spawn.h"
 
 extern char** environ;
 
@@ -164,25 +165,15 @@ bool PrinterPort::StartLpJob() {
     // lp's own chatter ("request id is ...") must not land on the screen.
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults, empty;
-    sigemptyset(&defaults);
-    for (int s : {SIGINT, SIGQUIT, SIGTSTP, SIGTERM, SIGCHLD, SIGPIPE}) sigaddset(&defaults, s);
-    sigemptyset(&empty);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &empty);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     std::string program = lpProgram_;
     std::string option = "-d";
     std::string destination = target_.path;
     char* withDestination[] = {program.data(), option.data(), destination.data(), nullptr};
     char* plain[] = {program.data(), nullptr};
     pid_t child = -1;
-    const int err = posix_spawn(&child, lpProgram_, &actions, &attributes,
-                                destination.empty() ? plain : withDestination, environ);
+    const int err = platform::SpawnWithDefaultSignals(
+        child, lpProgram_, &actions, destination.empty() ? plain : withDestination);
     posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
     close(fds[0]);
     if (err != 0) {
         close(fds[1]);

@@ -11,6 +11,7 @@
 
 #include "platform/screen.h"
 #include "platform/services.h"
+#include "platform/spawn.h"
 
 extern char** environ;
 
@@ -57,20 +58,9 @@ void TakeTerminalBack() {
 }
 
 int Spawn(const std::string& shell, pid_t& child) {
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults, empty;
-    sigemptyset(&defaults);
-    for (int s : {SIGINT, SIGQUIT, SIGTSTP, SIGTERM, SIGCHLD, SIGPIPE}) sigaddset(&defaults, s);
-    sigemptyset(&empty);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &empty);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     std::string argv0 = shell;
     char* argv[] = {argv0.data(), nullptr};
-    const int err = posix_spawn(&child, shell.c_str(), nullptr, &attributes, argv, environ);
-    posix_spawnattr_destroy(&attributes);
-    return err;
+    return platform::SpawnWithDefaultSignals(child, shell.c_str(), nullptr, argv);
 }
 
 int RunAndWait(std::string& errorText) {

@@ -101,7 +101,8 @@ bool KIT_EVENT_MANAGER::Take(KIT_EVENT& event) {
 }
 
 // One wait of the event loop: repaint what changed, then sleep in poll(2) for at most
-// kitWaitMs unless a wait source still has bytes to hand over.
+// kitWaitMs unless a wait source still has bytes to hand over. The sources are asked here only,
+// once per turn: a serial port says yes once for the bytes read since it was last asked.
 void KIT_EVENT_MANAGER::Wait() {
     platform::Services& set = platform::services();
     platform::Screen* screen = display != nullptr ? display->Screen() : nullptr;

@@ -249,6 +249,19 @@ void KIT_STRING::Draw(KIT_DISPLAY& display) {
         display.Text(column, r.top, std::string_view(shown).substr(static_cast<std::size_t>(first)),
                      text, std::min(length - first, width));
     }
+    if (label && (stringFlags & STF_HOT_KEY) != 0) DrawHotKey(display, column, palette);
+}
+
+// A label's hot letter in the hot-key colour on the label's own background, as buttons and
+// menus show theirs: without it nobody could tell which Alt key reaches the field.
+void KIT_STRING::DrawHotKey(KIT_DISPLAY& display, int column, KIT_PALETTE palette) const {
+    const char* marker = std::strpbrk(text_, "~&");
+    if (marker == nullptr || marker[1] == '\0') return;
+    const int at = static_cast<int>(marker - text_);
+    if (at >= TrueRegion().Width()) return;
+    const KIT_PALETTE hot = KitPaletteLookup(*this, OBJ_WINDOW_OBJECT, PAL_HOTKEY);
+    display.Cell(column + at, TrueRegion().top, static_cast<std::uint8_t>(marker[1]),
+                 {hot.foreground, palette.background});
 }
 
 // ---- Numbers -----------------------------------------------------------------------------------

@@ -53,6 +53,7 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
   private:
     void Replace(std::string text);
     void Insert(std::uint8_t ch);
+    void DrawHotKey(KIT_DISPLAY& display, int column, KIT_PALETTE palette) const;
     const char* text_;
     std::string own_;
     int maxLength_;

@@ -176,7 +176,10 @@ int KIT_COMBO_BOX::Event(const KIT_EVENT& event) {
             Step(1);
             return logical;
         case EVT_BEGIN_SELECT:
-            OpenList();
+            // The press that shut the list reaches the box too; it must not drop it again.
+            if (kitWindowManager == nullptr || kitWindowManager->ClosedByPress() != this) {
+                OpenList();
+            }
             return logical;
         default:
             break;
@@ -187,6 +190,10 @@ int KIT_COMBO_BOX::Event(const KIT_EVENT& event) {
     }
     if (IsPositional(event.type)) return logical;
     return EVT_NOT_PROCESSED;
+}
+
+bool KIT_COMBO_BOX::ActsOnFocusingPress(const KIT_POSITION& at) const {
+    return at.column == TrueRegion().right && TrueRegion().Contains(at);
 }
 
 int KIT_COMBO_BOX::OverlayEvent(const KIT_EVENT& event) {

@@ -15,11 +15,15 @@ class KIT_COMBO_BOX : public KIT_WINDOW, public KIT_OVERLAY {
                   int objectFlags = OF_NO_FLAGS, int advancedFlags = OAF_NO_FLAGS);
     ~KIT_COMBO_BOX() override;
 
-    // Up and Down step the entry; F4, Alt+Down or a click drops the list; SYS_CREATE shows the
-    // current entry again.
+    // Up and Down step the entry; F4, Alt+Down or a press on the current box drops the list (a
+    // press on the box while the list is open shuts it); SYS_CREATE shows the current entry
+    // again.
     int Event(const KIT_EVENT& event) override;
     void Draw(KIT_DISPLAY& display) override;
     void Add(KIT_WINDOW_OBJECT* object) override;
+    // A press that only brings the focus here leaves the list shut, unless it is on the arrow
+    // cell: the program presses at views to move the focus into them.
+    bool ActsOnFocusingPress(const KIT_POSITION& at) const override;
 
     // The shown text (the current entry's, or whatever was set, such as "!").
     const char* Text() const { return shown_.c_str(); }

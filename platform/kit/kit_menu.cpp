@@ -30,6 +30,14 @@ bool IsPositional(int type) {
     return type == DEV_MOUSE || (type >= EVT_MOUSE_MOVE && type <= EVT_END_ALT_SELECT);
 }
 
+// Another item of the bar has that hot key.
+bool OtherBarItemHas(const KIT_MENU_BAR& bar, const KIT_WINDOW_OBJECT* open, char letter) {
+    for (auto* o = bar.First(); o != nullptr; o = o->NextObject()) {
+        if (o != open && o->HotKey() == letter) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // ---- Pop-up menu -------------------------------------------------------------------------------
@@ -186,10 +194,12 @@ int KIT_POPUP_MENU::OverlayEvent(const KIT_EVENT& event) {
     if (letter == 0) letter = alt;
     if (letter != 0) {
         if (KIT_POPUP_ITEM* item = ItemWithHotKey(letter)) return Choose(item);
-        // Alt + another bar item's letter goes over to that menu.
-        if (alt != 0 && bar != nullptr) {
+        // Alt + another bar item's letter goes over to that menu. So does the letter alone when
+        // no item here has it: F10 and a letter reach every bar item where Alt does not come
+        // through.
+        if (bar != nullptr && (alt != 0 || OtherBarItemHas(*bar, barItem, letter))) {
             Close();
-            if (bar->OpenHotKey(alt)) return EVT_SELECT;
+            if (bar->OpenHotKey(letter)) return EVT_SELECT;
         }
     }
     return EVT_NOT_PROCESSED;  // swallowed: an open menu takes every key
@@ -373,6 +383,11 @@ int KIT_MENU_BAR_ITEM::Press(const KIT_EVENT& event) {
 
 int KIT_MENU_BAR_ITEM::Event(const KIT_EVENT& event) {
     const int logical = KitLogicalEvent(*this, event);
+    // A click on the title of the open menu shuts it rather than opening it again.
+    if (logical == EVT_BEGIN_SELECT && menu_ != nullptr && kitWindowManager != nullptr &&
+        kitWindowManager->ClosedByPress() == menu_.get()) {
+        return logical;
+    }
     if (logical == EVT_SELECT || logical == EVT_BEGIN_SELECT) return Press(event);
     if (logical == EVT_END_SELECT || logical == EVT_CONTINUE_SELECT) return logical;
     return KIT_WINDOW_OBJECT::Event(event);
@@ -428,6 +443,9 @@ int KIT_SYSTEM_BUTTON::Press(const KIT_EVENT& /*event*/) {
     return OpenMenu() ? EVT_SELECT : EVT_NOT_PROCESSED;
 }
 
+// Unlike a bar item it opens on every press, the one that has just closed its menu included:
+// a form's system button counts the presses on it (two in quick succession close the form) and
+// leaves a late one to open the menu again.
 int KIT_SYSTEM_BUTTON::Event(const KIT_EVENT& event) {
     const int logical = KitLogicalEvent(*this, event);
     if (logical == EVT_BEGIN_SELECT || logical == EVT_SELECT) return Press(event);

@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
 #include "platform/clock.h"
 #include "platform/kit/kit_codes.h"
 #include "platform/kit/kit_cp437.h"
+#include "platform/kit/kit_terminal_type.h"
 #include "platform/services.h"
 #include "platform/terminal_guard.h"
 #include "platform/wait_set.h"
@@ -122,13 +124,17 @@ std::vector<std::string> WrapWords(std::string text, int width) {
 }  // namespace
 
 std::unique_ptr<KIT_TERMINAL_SCREEN> KIT_TERMINAL_SCREEN::Open(int inFd, int outFd,
-                                                               const char* terminalType) {
+                                                               const char* terminalType,
+                                                               bool* typeRefused) {
     std::unique_ptr<KIT_TERMINAL_SCREEN> screen(new KIT_TERMINAL_SCREEN());
-    if (!screen->Start(inFd, outFd, terminalType)) return nullptr;
+    bool refused = false;
+    const bool started = screen->Start(inFd, outFd, terminalType, refused);
+    if (typeRefused != nullptr) *typeRefused = !started && refused;
+    if (!started) return nullptr;
     return screen;
 }
 
-bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType) {
+bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType, bool& typeRefused) {
     // Only the character type: numbers, collation and messages stay "C" for the whole program.
     std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -140,6 +146,10 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType) {
     if (in_ == nullptr || out_ == nullptr) {
         if (in_ == nullptr && in >= 0) close(in);
         if (out_ == nullptr && out >= 0) close(out);
+        return false;
+    }
+    if (!TerminalTypeUsable(terminalType, out)) {
+        typeRefused = true;
         return false;
     }
     // Before ncurses changes anything: what the signal handlers and emergency exits put back.
@@ -292,6 +302,8 @@ void KIT_TERMINAL_SCREEN::PlaceCaret() {
 
 void KIT_TERMINAL_SCREEN::SetCaretShape(CaretShape shape) {
     if (shapeCapability_ == nullptr || (shapeSet_ && shownShape_ == shape)) return;
+    // An emergency exit puts the terminal's own shape back too, where the terminal knows how.
+    if (shapeReset_ != nullptr) guard_->ResetsCaretShape();
     WriteControl(
         tiparm(shapeCapability_, shape == CaretShape::Insert ? kInsertShape : kOverstrikeShape));
     shownShape_ = shape;
@@ -478,8 +490,7 @@ void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
         signalSlot = static_cast<int>(count);
         fds[count++] = pollfd{signals, POLLIN, 0};
     }
-    const int timeout = wait.MoreWaiting() ? 0 : std::max(0, timeoutMs);
-    wait.WaitOnce(std::span<pollfd>(fds, count), timeout, NowMs());
+    wait.WaitOnce(std::span<pollfd>(fds, count), std::max(0, timeoutMs), NowMs());
     if (signalSlot >= 0 && (fds[signalSlot].revents & POLLIN)) HandleSignalWake();
     if (terminalSlot >= 0 && (fds[terminalSlot].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
         !(fds[terminalSlot].revents & POLLIN)) {
@@ -553,12 +564,31 @@ KIT_TERMINAL_SCREEN_FACTORY::KIT_TERMINAL_SCREEN_FACTORY(std::string programName
     : programName_(std::move(programName)), inFd_(inFd), outFd_(outFd) {}
 
 std::unique_ptr<Screen> KIT_TERMINAL_SCREEN_FACTORY::Open() {
+    typeRefused_ = false;
     if (!isatty(inFd_) || !isatty(outFd_)) return nullptr;
-    return KIT_TERMINAL_SCREEN::Open(inFd_, outFd_);
+    std::unique_ptr<Screen> screen =
+        KIT_TERMINAL_SCREEN::Open(inFd_, outFd_, nullptr, &typeRefused_);
+    if (typeRefused_) {
+        const char* type = std::getenv("TERM");
+        terminalType_ = type != nullptr ? type : "";
+    }
+    return screen;
 }
 
 std::string KIT_TERMINAL_SCREEN_FACTORY::NeedsTerminalText() const {
-    return programName_ + ": needs a terminal";
+    if (!typeRefused_) return programName_ + ": needs a terminal";
+    if (terminalType_.empty()) {
+        return programName_ + ": TERM is not set; set it to the terminal's type, for example " +
+               "TERM=xterm-256color";
+    }
+    // TERM comes from outside: its control characters do not reach the terminal.
+    std::string shown = terminalType_;
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F) c = '?';
+    }
+    return programName_ + ": the terminal type TERM=" + shown +
+           " is not known here; set TERM to the terminal's type, for example TERM=xterm-256color";
 }
 
 }  // namespace platform

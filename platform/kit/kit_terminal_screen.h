@@ -24,9 +24,11 @@ namespace platform {
 class KIT_TERMINAL_SCREEN : public Screen {
   public:
     // Takes the terminal on inFd and outFd, of the type given (null: $TERM). Sets LC_CTYPE from
-    // the environment, and nothing else of the locale. Null when ncurses cannot start.
+    // the environment, and nothing else of the locale. Null when ncurses cannot start; then
+    // *typeRefused tells whether it was the terminal type (unknown, or too simple for a screen).
     static std::unique_ptr<KIT_TERMINAL_SCREEN> Open(int inFd, int outFd,
-                                                     const char* terminalType = nullptr);
+                                                     const char* terminalType = nullptr,
+                                                     bool* typeRefused = nullptr);
     ~KIT_TERMINAL_SCREEN() override;
     KIT_TERMINAL_SCREEN(const KIT_TERMINAL_SCREEN&) = delete;
     KIT_TERMINAL_SCREEN& operator=(const KIT_TERMINAL_SCREEN&) = delete;
@@ -49,7 +51,7 @@ class KIT_TERMINAL_SCREEN : public Screen {
 
   private:
     KIT_TERMINAL_SCREEN() = default;
-    bool Start(int inFd, int outFd, const char* terminalType);
+    bool Start(int inFd, int outFd, const char* terminalType, bool& typeRefused);
     void StartColours();
     void BuildGlyphs();
     void CheckSize();
@@ -114,13 +116,16 @@ class KIT_TERMINAL_SCREEN_FACTORY : public ScreenFactory {
 
     void SetProgramName(std::string programName) { programName_ = std::move(programName); }
     // What the program prints to stderr before it ends with status 2 when Open answered null:
-    // "kprog80: needs a terminal".
+    // "kprog80: needs a terminal", or, when the terminal's type was refused, a message that
+    // names TERM.
     std::string NeedsTerminalText() const;
 
   private:
     std::string programName_;
     int inFd_;
     int outFd_;
+    bool typeRefused_ = false;
+    std::string terminalType_;  // TERM when its type was refused
 };
 
 }  // namespace platform

@@ -521,8 +521,10 @@ int MouseEvent(KIT_WINDOW& window, const KIT_EVENT& event, int logical,
             return o->Event(event);
         }
         if (!o->IsSelectable()) return EVT_NOT_PROCESSED;  // a label or greyed object
-        if (!o->IsFocused()) KitFocus(o);
+        const bool focusing = !o->IsFocused();
+        if (focusing) KitFocus(o);
         pressed = o;
+        if (focusing && !o->ActsOnFocusingPress(event.position)) return logical;
         return o->Event(event);
     }
     return EVT_NOT_PROCESSED;

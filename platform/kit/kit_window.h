@@ -45,6 +45,9 @@ class KIT_WINDOW_OBJECT : public KIT_ELEMENT {
     virtual bool CaretAt(KIT_POSITION& /*at*/) const { return false; }
     // The hot-key letter (lower case) its text marks with '~' or '&', or 0.
     virtual char HotKey() const { return 0; }
+    // Whether a press that gives it the focus also reaches it; false makes that press only move
+    // the focus (a combo box then drops its list from its arrow cell only).
+    virtual bool ActsOnFocusingPress(const KIT_POSITION& /*at*/) const { return true; }
 
     // ---- Regions ----
     KIT_REGION relative;

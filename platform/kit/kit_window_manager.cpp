@@ -151,6 +151,34 @@ int KIT_WINDOW_MANAGER::Close() {
     return EVT_CLOSE;
 }
 
+// A press outside the open overlay closes it. On the overlay's own button it then goes on to
+// that button as a press of its own: a double click on the system button closes a form, and
+// would take three clicks if the first press after opening were swallowed.
+int KIT_WINDOW_MANAGER::OverlayPositional(const KIT_EVENT& event) {
+    KIT_OVERLAY* overlay = overlay_;
+    if (overlay->OverlayRegion().Contains(event.position)) return overlay->OverlayEvent(event);
+    const int logical = MouseLogical(event);
+    if (IsPress(logical)) {
+        const bool onOwner = OnOverlayOwner(event.position);
+        CloseOverlay();
+        if (!onOwner) return logical;
+        KIT_OVERLAY* outer = closedByPress_;  // a nested loop may route presses of its own
+        closedByPress_ = overlay;
+        const int answer = RoutePositional(event);
+        closedByPress_ = outer;
+        return answer;
+    }
+    // The press that opened a menu may end outside it; the overlay decides.
+    if (!IsRelease(logical) && logical != EVT_CONTINUE_SELECT) return logical;
+    return overlay->OverlayEvent(event);
+}
+
+bool KIT_WINDOW_MANAGER::OnOverlayOwner(const KIT_POSITION& position) const {
+    KIT_WINDOW_OBJECT* owner = overlay_->OverlayOwner();
+    return owner != nullptr && owner->TrueRegion().Contains(position) &&
+           WindowAt(position) == owner->TopWindow();
+}
+
 // Presses go to the window under them, which comes to the front, unless a modal window lies in
 // front of it; moves and the release go to the window that got the press.
 int KIT_WINDOW_MANAGER::RoutePositional(const KIT_EVENT& event) {
@@ -289,15 +317,9 @@ int KitWindowManagerEvent(KIT_WINDOW_MANAGER& manager, const KIT_EVENT& event) {
         return manager.MoveOrSizeKey(event);
     }
     const bool positional = IsPositional(event.type);
-    if (manager.overlay_ != nullptr && (positional || event.type == DEV_KEYBOARD)) {
-        KIT_OVERLAY* overlay = manager.overlay_;
-        if (positional && !overlay->OverlayRegion().Contains(event.position)) {
-            const int logical = MouseLogical(event);
-            if (IsPress(logical)) manager.CloseOverlay();
-            // The press that opened a menu may end outside it; the overlay decides.
-            if (!IsRelease(logical) && logical != EVT_CONTINUE_SELECT) return logical;
-        }
-        return overlay->OverlayEvent(event);
+    if (manager.overlay_ != nullptr && positional) return manager.OverlayPositional(event);
+    if (manager.overlay_ != nullptr && event.type == DEV_KEYBOARD) {
+        return manager.overlay_->OverlayEvent(event);
     }
     if (positional) return manager.RoutePositional(event);
     KIT_WINDOW* front = manager.Front();

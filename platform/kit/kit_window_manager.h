@@ -62,6 +62,10 @@ class KIT_WINDOW_MANAGER {
     void OpenOverlay(KIT_OVERLAY* overlay);
     void CloseOverlay();
     KIT_OVERLAY* Overlay() const { return overlay_; }
+    // While a press on an open overlay's owner is on its way there: the overlay that press
+    // closed, so that a bar item or combo box can tell the click that shuts its menu or list
+    // from one that opens it. Null otherwise.
+    KIT_OVERLAY* ClosedByPress() const { return closedByPress_; }
 
     // Keyboard move or size of a window (EVT_MOVE, EVT_SIZE): arrows change it by one cell,
     // Enter or Esc ends.
@@ -77,6 +81,8 @@ class KIT_WINDOW_MANAGER {
     friend int KitWindowManagerEvent(KIT_WINDOW_MANAGER&, const KIT_EVENT&);
     friend bool KitWindowManagerShows(const KIT_WINDOW_MANAGER&, const KIT_WINDOW*);
     int Close();
+    int OverlayPositional(const KIT_EVENT& event);
+    bool OnOverlayOwner(const KIT_POSITION& position) const;
     int RoutePositional(const KIT_EVENT& event);
     int MoveOrSizeKey(const KIT_EVENT& event);
     KIT_WINDOW* WindowAt(const KIT_POSITION& position) const;
@@ -84,7 +90,8 @@ class KIT_WINDOW_MANAGER {
 
     std::vector<KIT_WINDOW*> windows_;
     KIT_OVERLAY* overlay_ = nullptr;
-    KIT_WINDOW* capture_ = nullptr;  // the window a press went to, until the release
+    KIT_OVERLAY* closedByPress_ = nullptr;  // compared only, never followed
+    KIT_WINDOW* capture_ = nullptr;         // the window a press went to, until the release
     KIT_WINDOW* moving_ = nullptr;
     bool sizing_ = false;
 };

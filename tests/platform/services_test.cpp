@@ -58,6 +58,26 @@ TEST(WaitSet, WakesTheSourceWhoseDescriptorIsReadyAndTicksAll) {
     close(p[1]);
 }
 
+// A source that answers for what happened since it was last asked, as a serial port does.
+struct OnceSource : PipeSource {
+    bool MoreWaiting() const override {
+        ++asks;
+        return more;
+    }
+    mutable int asks = 0;
+};
+
+TEST(WaitSet, AsksEverySourceAlsoAfterOneSaidYes) {
+    OnceSource busy, reading;
+    busy.more = true;
+    platform::WaitSet set;
+    set.Add(&busy);
+    set.Add(&reading);
+    EXPECT_TRUE(set.MoreWaiting());
+    EXPECT_EQ(busy.asks, 1);
+    EXPECT_EQ(reading.asks, 1) << "left unasked, its answer would be a turn late";
+}
+
 TEST(WaitSet, TimesOutWithNothingReady) {
     int p[2];
     ASSERT_EQ(pipe(p), 0);

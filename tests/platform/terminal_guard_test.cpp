@@ -81,6 +81,16 @@ TEST_F(Guard, RestorePutsTheTerminalBackOnceUntilArmedAgain) {
     EXPECT_EQ(Screen(kReset.size()), kReset);
 }
 
+TEST_F(Guard, ACaretShapeSetByTheScreenIsResetToo) {
+    platform::TerminalGuard guard(slave_);
+    guard.ResetsCaretShape();
+    guard.ResetsCaretShape();  // once is enough
+    const std::string reset = kReset + "\033[0 q";
+    EXPECT_EQ(guard.ResetString(), reset);
+    platform::TerminalRestore();
+    EXPECT_EQ(Screen(reset.size()), reset);
+}
+
 TEST_F(Guard, TheNewestGuardIsTheActiveOne) {
     platform::TerminalGuard outer(slave_);
     {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/event_codes.h"
+#include "framework/fields/fi_enum.h"
+#include "framework/fields/fi_enum_view.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_row_ops.h"
 #include "framework/fields/fi_string.h"
@@ -395,6 +397,40 @@ TEST_F(Table, AnInsertedRowBelowTheTablesBottomIsScrolledIntoView) {
         << desk->Rows();
     EXPECT_TRUE(added->IsFocused());
     ExpectRowsIntact({"R0", "R1", "R2", "R3", "R4", "R5", "R6", "N"}, "after scrolling");
+}
+
+// The row operations move the focus with a press queued at a view; at an enum view that press
+// must not drop its list.
+TEST_F(Table, AnEnumColumnFirstTakesTheFocusWithoutDroppingItsList) {
+    FI_ROW_ARRAY modes("modes", 0, 2, MAX_ROWS, 1, 3, 0);
+    FI_ENUM mode(3, 0, 0, 5, nullptr, nullptr, "mode", &modes);
+    mode.AddEntry(0, "FM", 0);
+    mode.AddEntry(1, "AM", 1);
+    mode.AddEntry(2, "SSB", 2);
+    FI_STRING label("-", nullptr, nullptr, nullptr, nullptr, 4, "label", &modes);
+    modes.columns = {&mode, &label};
+    modes.SetRowsInUse(3);
+    page = new FORM_WINDOW(0, "Modes", FORM_FRAME_FULL_SCREEN, 0, 0, 80, 25, true);
+    table = new TABLE_WINDOW(&modes, 0, 0, 2, 78, 10, 0, 0, 0, nullptr, 0, 0, nullptr);
+    for (int r = 0; r < 3; ++r) {
+        AddEnumRow(page, &mode, 0, 2, r, 0, table, r, 0, 0, nullptr, 0, 0, nullptr, 1);
+        AddStringRow(page, &label, 0, 14, r, 4, 0, table, r, 0, 0, nullptr, 0, 0, nullptr, 1);
+    }
+    *page + table;
+    desk->Show(page);
+    KeyAt(&mode, 1, RAW_F2);
+    EndBusy();
+    desk->Pump();
+    ASSERT_EQ(modes.RowsInUse(), 4);
+    EXPECT_TRUE(mode.GetView(2)->IsFocused()) << "the new row";
+    EXPECT_EQ(desk->windowManager->Overlay(), nullptr) << desk->Rows();
+    KeyAt(&mode, 2, RAW_F3);
+    EndBusy();
+    desk->Pump();
+    ASSERT_EQ(modes.RowsInUse(), 3);
+    EXPECT_TRUE(mode.GetView(2)->IsFocused()) << "the row in its place";
+    EXPECT_EQ(desk->windowManager->Overlay(), nullptr) << desk->Rows();
+    desk.reset();  // the page goes before the items it shows
 }
 
 TEST_F(Table, AHeapShortageWhileInsertingKeepsEveryRowAndClosesThePage) {

@@ -319,8 +319,7 @@ TEST_F(FormWindow, TwoPressesOnTheSystemButtonWithinTenSecondsClose) {
         ASSERT_NE(button, nullptr);
         desk->ClickObject(button);
         ASSERT_NE(desk->windowManager->Overlay(), nullptr) << c.name << ": the menu opens";
-        // The open menu takes the next press itself; Esc closes it first.
-        desk->Key(RAW_ESC);
+        // The second press reaches the button through its open menu.
         desk->fakes.clock.Advance(c.wait);
         desk->ClickObject(button);
         EXPECT_EQ(!Shown(dialog), c.closes) << c.name;
@@ -336,7 +335,6 @@ TEST_F(FormWindow, TwoPressesOnTheSystemButtonWithinTenSecondsClose) {
 TEST_F(FormWindow, TheSystemButtonOfAPageAsksTheQuestionFirst) {
     FORM_WINDOW* page = Show(FORM_FRAME_FULL_SCREEN);
     desk->ClickObject(SystemButton(page));
-    desk->Key(RAW_ESC);
     desk->ClickObject(SystemButton(page));
     EXPECT_NE(dynamic_cast<YES_NO_BOX*>(desk->windowManager->Front()), nullptr);
 }

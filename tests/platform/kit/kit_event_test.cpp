@@ -8,6 +8,8 @@
 
 #include "platform/kit/kit_device.h"
 #include "platform/kit/kit_display.h"
+#include "platform/serial/serial.h"
+#include "platform/services.h"
 #include "platform/wait_set.h"
 #include "tests/fakes/kit_test_desk.h"
 
@@ -202,6 +204,114 @@ TEST(KitEventManager, TheWaitDoesNotSleepWhileASourceHasMoreAndRepaintsBeforeSle
     EXPECT_EQ(e.rawCode, RAW_ESC);
     EXPECT_EQ(desk.screen->waits, 1);
     desk.fakes.wait.Remove(&source);
+}
+
+// Counts how often the event wait asks whether it may sleep.
+struct AskCounter : platform::WaitSource {
+    int Descriptor() const override { return -1; }
+    short Events() const override { return 0; }
+    bool MoreWaiting() const override {
+        ++asks;
+        return false;
+    }
+    mutable int asks = 0;
+};
+
+// Reads a reply as the radio link does: one byte per poll while it listens, an event at the CR.
+// A loop that never sleeps again would poll it for ever; past 1000 polls it ends the wait with
+// a key, so such a fault fails the test instead of hanging it.
+struct ReplyReader : KIT_DEVICE {
+    explicit ReplyReader(KIT_MEMORY_SCREEN* screen)
+        : KIT_DEVICE(DEV_IO_MSG, DEV_STATE_ON), screen(screen) {}
+    void Poll() override {
+        if (++polls == 1000) screen->PushKey(RAW_F9);
+        if (!listening) return;
+        std::size_t waiting = 0;
+        unsigned errors = 0;
+        platform::services().serial->Query(1, waiting, errors);
+        unsigned char ch = 0;
+        if (platform::services().serial->ReadChar(1, ch, waiting, errors) != SERIAL_OK) return;
+        reply += static_cast<char>(ch);
+        if (ch == '\r') {
+            listening = false;
+            KitEventPut(*eventManager, Make(12016));
+        }
+    }
+    KIT_MEMORY_SCREEN* screen;
+    bool listening = true;
+    std::string reply;
+    int polls = 0;
+};
+
+class KitEventWaitOnTheLine : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        desk.fakes.Get().serial = &desk.fakes.pacing;
+        ASSERT_EQ(platform::services().serial->Open(1, sizeof memory / 2, sizeof memory / 2, 0, 0,
+                                                    memory),
+                  SERIAL_OK);
+        desk.fakes.wait.Add(&counter);
+        reader = new ReplyReader(desk.screen);
+        KitEventManagerAdd(*desk.eventManager, reader);
+    }
+    void TearDown() override {
+        desk.fakes.wait.Remove(&counter);
+        platform::services().serial->Close(1);
+    }
+
+    KIT_TEST_DESK desk;
+    unsigned char memory[128] = {};
+    AskCounter counter;
+    ReplyReader* reader = nullptr;
+};
+
+TEST_F(KitEventWaitOnTheLine, AReplyIsReadWithoutSleepingWhileItsBytesWait) {
+    // 4800 baud: a byte every 2.08 ms. Each sleep lets a millisecond pass.
+    desk.fakes.pacing.Receive("v1.23\r");
+    desk.screen->onIdle = [&] {
+        std::size_t waiting = 0;
+        unsigned errors = 0;
+        platform::services().serial->Query(1, waiting, errors);
+        EXPECT_EQ(waiting, 0u) << "slept while a byte waited, after " << reader->reply;
+        desk.fakes.clock.AdvanceMs(1);
+    };
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(e.type, 12016);
+    EXPECT_EQ(reader->reply, "v1.23\r");
+    EXPECT_LE(desk.screen->waits, 13) << "no more sleeps than the line takes";
+    EXPECT_EQ(counter.asks, reader->polls - 1) << "one ask per turn: the last turn took the event";
+
+    // A reply that has crossed the line already comes in without a single sleep.
+    reader->listening = true;
+    reader->reply.clear();
+    desk.fakes.pacing.Receive("v2\r");
+    desk.fakes.clock.AdvanceMs(10);
+    const int waits = desk.screen->waits;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(reader->reply, "v2\r");
+    EXPECT_EQ(desk.screen->waits, waits);
+}
+
+TEST_F(KitEventWaitOnTheLine, StrayBytesNobodyReadsLetTheLoopSleep) {
+    desk.fakes.pacing.Receive("v1.23\r noise");
+    desk.fakes.clock.AdvanceMs(100);
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(reader->reply, "v1.23\r");
+    EXPECT_EQ(desk.screen->waits, 0);
+
+    // The reader stopped listening; " noise" stays on the line. Every turn now sleeps but the
+    // first, which still answers for the CR read last.
+    int idles = 0;
+    desk.screen->onIdle = [&] {
+        if (++idles == 3) desk.screen->PushKey(RAW_ESC);
+    };
+    const int polls = reader->polls;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(e.rawCode, RAW_ESC) << "the loop never slept: " << reader->polls - polls << " polls";
+    EXPECT_EQ(desk.screen->waits, 3);
+    EXPECT_EQ(reader->polls - polls, 5);
 }
 
 TEST(KitEventManager, AWaitWithNoInputLeftFailsTheTestInsteadOfHanging) {

@@ -364,6 +364,13 @@ TEST(KitString, ALabelWithAHotKeyFocusesTheFieldAfterIt) {
     desk.Show(window);
     EXPECT_EQ(desk.screen->Cells(2, 3, 6), "Name: ");
     EXPECT_EQ(desk.screen->Cells(2, 4, 8), "c:\\a&b~c") << "no marker without STF_HOT_KEY";
+    // The hot letter shows in the hot-key colour on the window's grey; the rest as the window.
+    const KIT_PALETTE plain = desk.screen->PaletteAt(3, 3);
+    const KIT_PALETTE hot = desk.screen->PaletteAt(2, 3);
+    EXPECT_EQ(plain.background, hot.background);
+    EXPECT_NE(plain.foreground, hot.foreground);
+    EXPECT_EQ(desk.screen->PaletteAt(6, 4).foreground, desk.screen->PaletteAt(7, 4).foreground)
+        << "no hot letter without STF_HOT_KEY";
     desk.Key(KitAltKeyCode('n'));
     EXPECT_EQ(window->Current(), name);
     desk.Key(KitAltKeyCode('b'));  // not a hot key of the plain label

@@ -79,6 +79,63 @@ TEST(KitComboBox, ShowsAnyTextAndSysCreateShowsTheCurrentEntryAgain) {
     EXPECT_STREQ(combo->Text(), "DCS");
 }
 
+// The program moves the focus by queueing a press at a view; into a combo box that must not drop
+// its list. A press drops it once the box is current, or at once on its arrow cell.
+TEST(KitComboBox, APressThatOnlyBringsTheFocusLeavesTheListShut) {
+    enum Act { CLICK_TEXT, DOUBLE_CLICK_TEXT, CLICK_ARROW, QUEUED_PRESS, F4 };
+    struct Case {
+        const char* what;
+        std::vector<Act> acts;
+        bool open;
+    };
+    const Case cases[] = {
+        {"a click on its text only takes the focus", {CLICK_TEXT}, false},
+        {"a press queued at it only takes the focus", {QUEUED_PRESS}, false},
+        {"a second click drops the list", {CLICK_TEXT, CLICK_TEXT}, true},
+        {"so does a double click", {DOUBLE_CLICK_TEXT}, true},
+        {"a click after the queued press drops it", {QUEUED_PRESS, CLICK_TEXT}, true},
+        {"a click on the arrow drops it at once", {CLICK_ARROW}, true},
+        {"F4 drops it", {QUEUED_PRESS, F4}, true},
+        {"a click on the box shuts the open list", {CLICK_ARROW, CLICK_TEXT}, false},
+        {"so does one on the arrow", {CLICK_ARROW, CLICK_ARROW}, false},
+        {"and the next click drops it again", {CLICK_ARROW, CLICK_ARROW, CLICK_TEXT}, true},
+    };
+    for (const Case& c : cases) {
+        KIT_TEST_DESK desk;
+        std::vector<std::string> log;
+        auto* window = new KIT_WINDOW(0, 0, 40, 12);
+        KIT_COMBO_BOX* combo = Combo(5);
+        combo->relative = {1, 3, 12, 3};
+        *window + new KIT_BORDER + new KIT_TEST_PROBE(1, 1, 6, "first", &log) + combo;
+        desk.Show(window);
+        ASSERT_FALSE(combo->IsFocused()) << c.what;
+        const KIT_REGION r = combo->TrueRegion();
+        for (Act act : c.acts) {
+            desk.fakes.clock.AdvanceMs(1000);  // clicks, not double clicks
+            if (act == CLICK_TEXT) desk.Click(r.left, r.top);
+            if (act == DOUBLE_CLICK_TEXT) {
+                desk.Click(r.left, r.top);
+                desk.Click(r.left, r.top);
+                const KIT_EVENT& second = desk.taken[desk.taken.size() - 2];
+                ASSERT_NE(second.rawCode & MOUSE_DOUBLE_CLICK, 0) << c.what;
+            }
+            if (act == CLICK_ARROW) desk.Click(r.right, r.top);
+            if (act == F4) desk.Key(RAW_F4);
+            if (act == QUEUED_PRESS) {
+                KIT_EVENT press;
+                press.type = EVT_BEGIN_SELECT;
+                press.position = {r.left, r.top};
+                KitEventPut(*desk.eventManager, press);
+                desk.Pump();
+            }
+        }
+        EXPECT_TRUE(combo->IsFocused()) << c.what;
+        EXPECT_EQ(combo->IsOpen(), c.open) << c.what;
+        EXPECT_EQ(desk.windowManager->Overlay() != nullptr, c.open) << c.what;
+        EXPECT_STREQ(combo->Text(), "NONE") << c.what << ": nothing chosen";
+    }
+}
+
 // The text of the last entry selected, from the events the pump took.
 std::string LastSelected(const KIT_TEST_DESK& desk) {
     for (auto it = desk.taken.rbegin(); it != desk.taken.rend(); ++it) {

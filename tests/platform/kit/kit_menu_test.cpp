@@ -83,6 +83,11 @@ TEST(KitMenu, HotKeysOpenAndChooseAndOnlyChoosingActs) {
          {{KitAltKeyCode('f')}, {KitAltKeyCode('r')}, {RAW_ENTER}},
          {"10007"},
          false},
+        {"F10 and another bar item's letter go over",
+         {{RAW_F10}, {KitKeyCode('r')}, {RAW_ENTER}},
+         {"10007"},
+         false},
+        {"F10 and the open item's own letter stay", {{RAW_F10}, {KitKeyCode('f')}}, {}, true},
         {"keys of an open menu reach nothing else",
          {{KitAltKeyCode('f')}, {RAW_TAB}, {KitKeyCode('x')}},
          {},
@@ -131,6 +136,64 @@ TEST(KitMenu, ChoosingPostsAfterTheMenuClosedAndChangesNoCurrency) {
     desk.Click(items.left + 2, items.top + 2);  // "Save", greyed
     EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
     EXPECT_TRUE(menu->IsOpen());
+}
+
+// A press on the button of the open menu reaches that button; one anywhere else only closes.
+TEST(KitMenu, APressOnTheOpenMenusOwnButtonGoesOnToIt) {
+    struct Case {
+        const char* what;
+        int clicks;  // on the file item's title
+        bool fileOpen;
+    };
+    // A bar item toggles its menu.
+    const Case cases[] = {{"a click opens", 1, true},
+                          {"a second click shuts it", 2, false},
+                          {"a third opens it again", 3, true}};
+    for (const Case& c : cases) {
+        KIT_TEST_DESK desk;
+        Log log;
+        auto* main = new MainWindow(&log);
+        desk.Show(main);
+        for (int i = 0; i < c.clicks; ++i) desk.ClickObject(main->file);
+        EXPECT_EQ(main->file->Menu()->IsOpen(), c.fileOpen) << c.what;
+        EXPECT_EQ(desk.windowManager->Overlay() != nullptr, c.fileOpen) << c.what;
+        EXPECT_EQ(main->Current(), main->probe) << c.what;
+    }
+}
+
+// Counts the presses that reach it.
+struct CountingSystemButton : KIT_SYSTEM_BUTTON {
+    int Event(const KIT_EVENT& event) override {
+        if (KitLogicalEvent(*this, event) == EVT_BEGIN_SELECT) ++presses;
+        return KIT_SYSTEM_BUTTON::Event(event);
+    }
+    int presses = 0;
+};
+
+TEST(KitMenu, ASecondPressOnTheSystemButtonReachesItAndOpensTheMenuAgain) {
+    KIT_TEST_DESK desk;
+    Log log;
+    auto* box = new KIT_WINDOW(10, 5, 30, 6, 0, OAF_MODAL);
+    auto* button = new CountingSystemButton;
+    auto* bar = new KIT_MENU_BAR(0, OF_TAKES_REGION | OF_SUPPORT | OF_BORDER);
+    auto* item = new KIT_MENU_BAR_ITEM("~File ");
+    *item + new KIT_POPUP_ITEM("~Load");
+    *bar + item;
+    *box + new KIT_BORDER + button + new KIT_TITLE("Box") + bar;
+    desk.Show(box);
+    desk.ClickObject(button);
+    ASSERT_TRUE(button->Menu()->IsOpen());
+    desk.ClickObject(button);
+    EXPECT_EQ(button->presses, 2) << "the second press is not used up by closing the menu";
+    ASSERT_TRUE(button->Menu()->IsOpen()) << "a press on the system button always opens";
+    EXPECT_EQ(button->Menu()->Highlighted()->Text(), std::string("&Move"));
+    // While another menu is open a press on it only closes that menu.
+    desk.Key(RAW_ESC);
+    desk.ClickObject(item);
+    ASSERT_TRUE(item->Menu()->IsOpen());
+    desk.ClickObject(button);
+    EXPECT_EQ(desk.windowManager->Overlay(), nullptr);
+    EXPECT_EQ(button->presses, 2);
 }
 
 TEST(KitMenu, ABarItemWithoutMenuActsThroughItsUserFunction) {

@@ -16,7 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/bios/bios.h"
+#include "platform/kit/kit_display.h"
+#include "platform/services.h"
+#include "platform/terminal_guard.h"
 #include "platform/wait_set.h"
+#include "tests/fakes/fake_services.h"
 
 namespace {
 
@@ -36,8 +41,8 @@ class TerminalScreen : public ::testing::Test {
         std::setlocale(LC_CTYPE, "C");
     }
 
-    // Opens the screen on a new pty of that size, with the codeset given.
-    void Open(int columns, int lines, const char* locale = "C.UTF-8") {
+    // A new pty of that size, its master side read without blocking.
+    void MakePty(int columns = 80, int lines = 25) {
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         ASSERT_GE(master_, 0);
         ASSERT_EQ(grantpt(master_), 0);
@@ -46,6 +51,11 @@ class TerminalScreen : public ::testing::Test {
         ASSERT_GE(slave_, 0);
         SetSize(columns, lines);
         fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+
+    // Opens the screen on a new pty of that size, with the codeset given.
+    void Open(int columns, int lines, const char* locale = "C.UTF-8") {
+        MakePty(columns, lines);
         setenv("LC_ALL", locale, 1);
         screen_ = platform::KIT_TERMINAL_SCREEN::Open(slave_, slave_, "xterm-256color");
         unsetenv("LC_ALL");
@@ -112,6 +122,27 @@ class TerminalScreen : public ::testing::Test {
     int master_ = -1;
     int slave_ = -1;
     std::unique_ptr<platform::KIT_TERMINAL_SCREEN> screen_;
+};
+
+// Puts TERM back as it was when it goes.
+class ScopedTerm {
+  public:
+    ScopedTerm() {
+        const char* term = std::getenv("TERM");
+        had_ = term != nullptr;
+        if (had_) saved_ = term;
+    }
+    ~ScopedTerm() {
+        if (had_) {
+            setenv("TERM", saved_.c_str(), 1);
+        } else {
+            unsetenv("TERM");
+        }
+    }
+
+  private:
+    bool had_ = false;
+    std::string saved_;
 };
 
 std::string Printable(const std::string& bytes) {
@@ -199,6 +230,28 @@ TEST_F(TerminalScreen, ADragOutsideEndsAtTheEdge) {
     EXPECT_EQ(mouse[1].column, 79);
     EXPECT_EQ(mouse[2].column, 79);
     EXPECT_EQ(mouse[2].buttons, 0u);
+}
+
+// The kit asks the wait sources whether it may sleep, once per turn, before it calls the
+// screen's wait; a second ask there would take a serial port's one answer.
+TEST_F(TerminalScreen, TheWaitLeavesTheSleepQuestionToTheKit) {
+    struct Counter : platform::WaitSource {
+        int Descriptor() const override { return -1; }
+        short Events() const override { return 0; }
+        bool MoreWaiting() const override {
+            ++asks;
+            return true;
+        }
+        mutable int asks = 0;
+        int ticks = 0;
+        void Tick(std::uint64_t) override { ++ticks; }
+    } counter;
+    Open(80, 25);
+    platform::WaitSet wait;
+    wait.Add(&counter);
+    screen_->Wait(wait, 0);
+    EXPECT_EQ(counter.asks, 0);
+    EXPECT_EQ(counter.ticks, 1) << "the sources are still served";
 }
 
 TEST_F(TerminalScreen, TooSmallShowsTheMessageAndHoldsKeys) {
@@ -311,6 +364,27 @@ TEST_F(TerminalScreen, SuspendGivesTheTerminalBack) {
     EXPECT_EQ(mode.c_lflag & (ICANON | ISIG | ECHO), 0u) << "raw again";
 }
 
+// The guard acts once until armed again; after each resume the screen has the terminal in raw
+// mode again, so the next way out must restore it again.
+TEST_F(TerminalScreen, EveryResumeArmsTheGuardAgain) {
+    Open(80, 25);
+    termios mode{};
+    for (int round = 0; round < 2; ++round) {
+        screen_->Suspend();
+        platform::TerminalRestore();
+        screen_->Resume();
+        Output();
+        tcgetattr(slave_, &mode);
+        ASSERT_EQ(mode.c_lflag & ICANON, 0u) << "raw again after the resume";
+        platform::TerminalRestore();
+        tcgetattr(slave_, &mode);
+        EXPECT_NE(mode.c_lflag & ICANON, 0u) << "round " << round;
+        EXPECT_NE(Output().find("\x1b[?1049l"), std::string::npos) << "round " << round;
+        cfmakeraw(&mode);
+        tcsetattr(slave_, TCSANOW, &mode);
+    }
+}
+
 TEST_F(TerminalScreen, ClosingRestoresTheTerminal) {
     Open(80, 25);
     screen_.reset();
@@ -318,6 +392,86 @@ TEST_F(TerminalScreen, ClosingRestoresTheTerminal) {
     tcgetattr(slave_, &mode);
     EXPECT_NE(mode.c_lflag & ICANON, 0u);
     EXPECT_NE(mode.c_lflag & ISIG, 0u);
+    EXPECT_EQ(Output().find("\x1b[0 q"), std::string::npos) << "no caret shape was set";
+}
+
+// An exit by a signal or the out-of-memory handler puts back the caret shape the screen set.
+TEST_F(TerminalScreen, EmergencyExitsResetTheCaretShape) {
+    Open(80, 25);
+    screen_->Show(Grid(), 5, 5, platform::CaretShape::Overstrike);
+    Output();
+    platform::TerminalRestore();
+    EXPECT_NE(Output().find("\x1b[0 q"), std::string::npos);
+}
+
+// A terminal whose TERM names no type terminfo knows: the message says so, instead of claiming
+// there is no terminal.
+TEST_F(TerminalScreen, AnUnusableTermIsNamed) {
+    MakePty();
+    ScopedTerm term;
+    struct Case {
+        const char* term;  // null: unset
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no-such-terminal",
+         "kprog80: the terminal type TERM=no-such-terminal is not known here; set TERM to the "
+         "terminal's type, for example TERM=xterm-256color"},
+        {"network",  // a generic type where it is installed: too vague for a screen
+         "kprog80: the terminal type TERM=network is not known here; set TERM to the terminal's "
+         "type, for example TERM=xterm-256color"},
+        {"bad\x1b[2J",
+         "kprog80: the terminal type TERM=bad?[2J is not known here; set TERM to the terminal's "
+         "type, for example TERM=xterm-256color"},
+        {nullptr,
+         "kprog80: TERM is not set; set it to the terminal's type, for example "
+         "TERM=xterm-256color"},
+    };
+    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
+    for (const Case& c : cases) {
+        if (c.term != nullptr) {
+            setenv("TERM", c.term, 1);
+        } else {
+            unsetenv("TERM");
+        }
+        EXPECT_EQ(factory.Open(), nullptr) << Printable(c.term != nullptr ? c.term : "unset");
+        EXPECT_EQ(factory.NeedsTerminalText(), c.text);
+        EXPECT_EQ(Printable(Output()), "") << "nothing written to a terminal of unknown kind";
+    }
+    setenv("TERM", "xterm-256color", 1);
+    EXPECT_NE(factory.Open(), nullptr);
+}
+
+// Beep goes through the speaker to services().terminal, which the text display is while it
+// lives, and so to the terminal screen: a BEL while the screen is active, nothing while the
+// shell has the terminal.
+TEST_F(TerminalScreen, BeepReachesTheTerminalThroughTheTextDisplay) {
+    MakePty();
+    FakeServices fakes;
+    platform::TerminalSpeaker speaker;
+    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
+    fakes.Get().speaker = &speaker;
+    fakes.Get().screen = &factory;
+    platform::ScopedServices use(fakes.Get());
+    ScopedTerm term;
+    setenv("TERM", "xterm-256color", 1);
+    {
+        KIT_TEXT_DISPLAY display(-1);
+        ASSERT_TRUE(display.installed);
+        Output();
+        Beep();
+        EXPECT_NE(Output().find('\a'), std::string::npos);
+        fakes.Get().terminal->Suspend();  // as the shell command does
+        Output();
+        Beep();
+        EXPECT_EQ(Output().find('\a'), std::string::npos) << "no bell over the shell";
+        fakes.Get().terminal->Resume();
+        Output();
+        Beep();
+        EXPECT_NE(Output().find('\a'), std::string::npos);
+    }
+    EXPECT_EQ(fakes.Get().terminal, nullptr);
+    Beep();  // no display: nothing, and no crash
 }
 
 TEST(TerminalScreenFactory, NeedsATerminal) {
