@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "platform/kit/kit_element.h"
-#include "tools/k6580/k6580_specifications.h"
+#include "tools/k6580/k6580_radio_page.h"
 
 // ---- The items ----------------------------------------------------------------------------------
 FI_ENUM* radioType;

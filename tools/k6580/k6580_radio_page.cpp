@@ -1,4 +1,4 @@
-#include "tools/k6580/k6580_specifications.h"
+#include "tools/k6580/k6580_radio_page.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-// The K6580 specifications rules and codecs: the radio type and its band, the counts that size
-// the channel, group and symbol tables, and the first bytes of the counts item. Callbacks of the
-// field table and the item map.
+// The rules and codecs of the K6580 "Specifications" page: the radio type and its band, the
+// counts that size the channel, group and symbol tables, and the first bytes of the counts item.
+// Callbacks of the field table and the item map.
 #pragma once
 
 #include <cstdint>
