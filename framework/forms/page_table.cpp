@@ -16,27 +16,11 @@
 
 namespace {
 
-// The item a view row shows, null while the field table has not made it.
-FI_ITEM* ItemOf(const PAGE_ROW& r) {
-    switch (r.kind) {
-        case PAGE_ROW_KIND::ENUM:
-            return *r.enumItem;
-        case PAGE_ROW_KIND::BUTT:
-            return *r.buttItem;
-        case PAGE_ROW_KIND::STRING:
-            return *r.stringItem;
-        case PAGE_ROW_KIND::INTEGER:
-            return *r.integerItem;
-        default:
-            return nullptr;
-    }
-}
-
 // One view row through its builder, into `window`, for row `row` of its item. The builders move
 // only the prompt and unit texts down by the row, so a table row's views are put on its line
 // here. An item not made yet has no views: nothing is built, and nothing has failed either.
 int BuildView(FORM_WINDOW* page, const PAGE_ROW& r, KIT_WINDOW* window, int row, int build) {
-    if (ItemOf(r) == nullptr) return build;
+    if (PageRowItem(r) == nullptr) return build;
     const int top = r.top + row;
     const int promptTop = r.top;
     switch (r.kind) {
@@ -90,6 +74,24 @@ int BuildTable(FORM_WINDOW* page, const PAGE_ROW& r, std::span<const PAGE_ROW> c
 }
 
 }  // namespace
+
+FI_ITEM* PageRowItem(const PAGE_ROW& row) {
+    if (!row.HasItem()) return nullptr;
+    switch (row.kind) {
+        case PAGE_ROW_KIND::ENUM:
+            return *row.enumItem;
+        case PAGE_ROW_KIND::BUTT:
+            return *row.buttItem;
+        case PAGE_ROW_KIND::STRING:
+            return *row.stringItem;
+        case PAGE_ROW_KIND::INTEGER:
+            return *row.integerItem;
+        case PAGE_ROW_KIND::TABLE:
+            return *row.arrayItem;
+        default:
+            return nullptr;
+    }
+}
 
 int BuildPageRows(FORM_WINDOW* page, std::span<const PAGE_ROW> rows) {
     if (page == nullptr) return 0;

@@ -14,6 +14,7 @@
 class FI_BUTT;
 class FI_ENUM;
 class FI_INTEGER;
+class FI_ITEM;
 class FI_ROW_ARRAY;
 class FI_STRING;
 
@@ -99,6 +100,10 @@ constexpr bool PageRowsAreConsistent(std::span<const PAGE_ROW> rows) {
     }
     return true;
 }
+
+// The item a row shows (the array of a table), null for labels and while the field table has
+// not made it.
+FI_ITEM* PageRowItem(const PAGE_ROW& row);
 
 // A page: its title and its rows.
 struct PAGE_LAYOUT {
