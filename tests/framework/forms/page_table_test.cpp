@@ -117,6 +117,8 @@ TEST_F(PageTable, PlacesTheRowsInOrderWithATableRowPerRowInUse) {
     EXPECT_EQ(page->built, 1);
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_NE(list->tableWindow, nullptr);
+    EXPECT_EQ(mode->GetView(0)->helpContext, 11);
+    EXPECT_EQ(list_flag->GetView(1)->helpContext, 15) << "every table row has its column's";
     EXPECT_EQ(
         Rows(2, 13),
         (std::vector<std::string>{

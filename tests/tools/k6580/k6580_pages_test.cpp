@@ -243,6 +243,34 @@ TEST_F(K6580Pages, PromptsShowTheirWholeTextAndNothingMore) {
               "║                      Label             RX Signal           TX Signal         ║");
 }
 
+TEST_F(K6580Pages, APageBuiltWithoutBeingShownValidatesForTheFinalValidation) {
+    struct Case {
+        const char* name;
+        int n;
+        std::function<void()> spoil;
+        int result;
+    };
+    const Case cases[] = {
+        {"defaults", 0, [] {}, 0},
+        {"a plain page refused", 0, [] { lockOutTimer->SetStoredValue(300, 0); }, -1},
+        {"a table page refused", 12,
+         [] {
+             statDisp->SetRowsInUse(3);
+             statDisp_no->SetStoredValue(120, 2);
+         },
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        std::unique_ptr<EDIT_PAGE> page(MakeK6580Page(c.n));
+        EXPECT_EQ(ValidatePage(page.get()), c.result);
+    }
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"ERROR! Out of bounds - 300 is greater than 250",
+                                        "ERROR! Out of bounds - 120 is greater than 99"}));
+}
+
 TEST_F(K6580Pages, ATablePageOfAnEmptyArrayShowsOneRowToStartFrom) {
     ASSERT_EQ(chan2->RowsInUse(), 0);
     Open(5);
