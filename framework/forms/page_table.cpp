@@ -57,7 +57,7 @@ void AddLabel(FORM_WINDOW* page, const PAGE_ROW& r) {
 // it. A table that is not complete would leave rows in use without views, which the row
 // operations cannot work on: it goes, and the page opens without it.
 int BuildTable(FORM_WINDOW* page, const PAGE_ROW& r, std::span<const PAGE_ROW> columns, int build) {
-    FI_ROW_ARRAY* array = *r.arrayItem;
+    auto* array = static_cast<FI_ROW_ARRAY*>(PageRowItem(r));
     if (array == nullptr) return build;
     auto* table = new TABLE_WINDOW(array, r.requiredLevel, r.left, r.top, r.width, r.height,
                                    PAGE_NO_HELP, 0, 0, nullptr, 0, 0, nullptr);
@@ -98,7 +98,6 @@ int BuildPageRows(FORM_WINDOW* page, std::span<const PAGE_ROW> rows) {
     int build = 1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const PAGE_ROW& r = rows[i];
-        if (!r.HasItem()) continue;
         if (r.kind == PAGE_ROW_KIND::TABLE) {
             std::size_t end = i + 1;
             while (end < rows.size() && rows[end].inTable) ++end;

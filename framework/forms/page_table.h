@@ -89,12 +89,12 @@ struct PAGE_ROW {
     }
 };
 
-// Every view and table has its item, and every column row follows a table or another column.
-// Tools check their layouts with it in a static_assert.
+// Every column row is a view that follows a table or another column. Tools check their layouts
+// with it in a static_assert. (Whether a row's reference is set cannot be asked at compile
+// time in every build; BuildPageRows passes over a row without one.)
 constexpr bool PageRowsAreConsistent(std::span<const PAGE_ROW> rows) {
     bool afterTable = false;
     for (const PAGE_ROW& row : rows) {
-        if (!row.HasItem()) return false;
         if (row.inTable && (!afterTable || !row.IsView())) return false;
         afterTable = row.kind == PAGE_ROW_KIND::TABLE || (afterTable && row.inTable);
     }

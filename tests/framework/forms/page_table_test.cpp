@@ -197,7 +197,17 @@ TEST_F(PageTable, AHeapShortageLeavesTheTableOutAndGoesOnWithTheLabels) {
         }));
 }
 
-TEST(PageRows, ConsistencyNeedsItemsAndColumnsAfterATable) {
+TEST_F(PageTable, ARowWithoutItsReferenceIsPassedOver) {
+    const PAGE_ROW rows[] = {Enum(nullptr, 1, 1, 0, 0), Table(nullptr, 0, 2, 9, 3),
+                             ButtColumn(&list_flag, 1, 0), Enum(&mode, 1, 6, 0, 0)};
+    FORM_WINDOW page(0, "Test Page", FORM_FRAME_FULL_SCREEN, 0, 0, 80, 25);
+    EXPECT_EQ(BuildPageRows(&page, rows), 1);
+    EXPECT_EQ(page.Count(), 1);
+    EXPECT_EQ(page.First(), mode->GetView(0));
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST(PageRows, ColumnsMustFollowATable) {
     struct Case {
         const char* name;
         std::vector<PAGE_ROW> rows;
@@ -219,8 +229,6 @@ TEST(PageRows, ConsistencyNeedsItemsAndColumnsAfterATable) {
         {"a column after a label",
          {Table(&list, 0, 0, 9, 9), Prompt(1, 2, 5, "x"), ButtColumn(&list_flag, 5, 0)},
          false},
-        {"a view without its item", {Enum(nullptr, 1, 1, 0, 0)}, false},
-        {"a table without its array", {Table(nullptr, 0, 0, 9, 9)}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(PageRowsAreConsistent(c.rows), c.consistent) << c.name;
 }
