@@ -195,6 +195,25 @@ TEST_F(K6580Pages, TheIdentityCellsOfSpecificationsAreShownButNeverSelectable) {
     EXPECT_EQ(walk[2], "txTimer@0");
 }
 
+TEST_F(K6580Pages, ClosingAPageAsksPerformValidation) {
+    Open(0);
+    desk->Key(RAW_ESC);
+    std::vector<std::string> rows;
+    for (int line = 8; line <= 13; ++line) rows.push_back(desk->Row(line));
+    EXPECT_EQ(
+        rows,
+        (std::vector<std::string>{
+            "│      Configur╔[≡]════════════ Validation ════════════════╗                   │",
+            "│              ║                                           ║                   │",
+            "│      Transmit║            Perform Validation?            ║                   │",
+            "│      Transmit║                                           ║                   │",
+            "│              ║            Yes              No            ║                   │",
+            "│              ╚═══════════════════════════════════════════╝                   │",
+        }));
+    desk->Key(KitAltKeyCode('n'));
+    EXPECT_EQ(desk->windowManager->Count(), 0);
+}
+
 TEST_F(K6580Pages, YesWithARefusedFieldLeavesThePageOpenOnIt) {
     struct Case {
         const char* name;
