@@ -5,6 +5,7 @@
 
 #include "platform/kit/kit_element.h"
 #include "tools/k6580/k6580_radio_page.h"
+#include "tools/k6580/k6580_selcall_identity.h"
 
 // ---- The items ----------------------------------------------------------------------------------
 FI_ENUM* radioType;
@@ -465,23 +466,23 @@ constexpr K6580_FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /* 108 */ Integer("minSToneDura", &minSToneDura, 60, 8, 1020, 4),
     /* 109 */ Integer("interToneGap", &interToneGap, 1000, 10, 2550, 10),
     // SELCALL Identity
-    /* 110 */ String("txFormat", &txFormat, "RRRRR--S", 42).Checked("OnTxFormatChanged").Notified("CheckTxFormat"),
-    /* 111 */ String("rxFormat", &rxFormat, "RRRRR--S", 34).Checked("CheckRxFormatAgainstTxFormat").Notified("CheckRxFormat"),
-    /* 112 */ String("txCall1", &txCall1, "00000-0", 11).Checked("CheckTxCall1"),
-    /* 113 */ String("txCall2", &txCall2, "00000-0", 11).Checked("CheckTxCall2"),
-    /* 114 */ String("txCall3", &txCall3, "00000-0", 11).Checked("CheckTxCall3"),
-    /* 115 */ String("txCall4", &txCall4, "00000-0", 11).Checked("CheckTxCall4"),
-    /* 116 */ String("txCall5", &txCall5, "00000-0", 11).Checked("CheckTxCall5"),
-    /* 117 */ String("repSeq1", &repSeq1, "NONE", 8).Checked("CheckRepSeq1"),
-    /* 118 */ String("repSeq2", &repSeq2, "NONE", 8).Checked("CheckRepSeq2"),
-    /* 119 */ String("repSeq3", &repSeq3, "NONE", 8).Checked("CheckRepSeq3"),
-    /* 120 */ String("repSeq4", &repSeq4, "NONE", 8).Checked("CheckRepSeq4"),
-    /* 121 */ String("repSeq5", &repSeq5, "NONE", 8).Checked("CheckRepSeq5"),
-    /* 122 */ String("rxDecode", &rxDecode, "00000", 8).Checked("CheckRxDecode"),
-    /* 123 */ String("aniSeq", &aniSeq, "NONE", 11).Checked("CheckAniSeq"),
-    /* 124 */ String("autoAckSeq", &autoAckSeq, "NONE", 11).Checked("CheckAutoAckSeq"),
-    /* 125 */ String("monSeq", &monSeq, "NONE", 8).Checked("CheckMonSeq"),
-    /* 126 */ String("callIdentSeq", &callIdentSeq, "NONE", 8).Checked("CheckCallIdentSeq"),
+    /* 110 */ String("txFormat", &txFormat, "RRRRR--S", 42).Checked("OnTxFormatChanged", OnTxFormatChanged).Notified("CheckTxFormat", CheckTxFormat),
+    /* 111 */ String("rxFormat", &rxFormat, "RRRRR--S", 34).Checked("CheckRxFormatAgainstTxFormat", CheckRxFormatAgainstTxFormat).Notified("CheckRxFormat", CheckRxFormat),
+    /* 112 */ String("txCall1", &txCall1, "00000-0", 11).Checked("CheckTxCall1", CheckTxCall1),
+    /* 113 */ String("txCall2", &txCall2, "00000-0", 11).Checked("CheckTxCall2", CheckTxCall2),
+    /* 114 */ String("txCall3", &txCall3, "00000-0", 11).Checked("CheckTxCall3", CheckTxCall3),
+    /* 115 */ String("txCall4", &txCall4, "00000-0", 11).Checked("CheckTxCall4", CheckTxCall4),
+    /* 116 */ String("txCall5", &txCall5, "00000-0", 11).Checked("CheckTxCall5", CheckTxCall5),
+    /* 117 */ String("repSeq1", &repSeq1, "NONE", 8).Checked("CheckRepSeq1", CheckRepSeq1),
+    /* 118 */ String("repSeq2", &repSeq2, "NONE", 8).Checked("CheckRepSeq2", CheckRepSeq2),
+    /* 119 */ String("repSeq3", &repSeq3, "NONE", 8).Checked("CheckRepSeq3", CheckRepSeq3),
+    /* 120 */ String("repSeq4", &repSeq4, "NONE", 8).Checked("CheckRepSeq4", CheckRepSeq4),
+    /* 121 */ String("repSeq5", &repSeq5, "NONE", 8).Checked("CheckRepSeq5", CheckRepSeq5),
+    /* 122 */ String("rxDecode", &rxDecode, "00000", 8).Checked("CheckRxDecode", CheckRxDecode),
+    /* 123 */ String("aniSeq", &aniSeq, "NONE", 11).Checked("CheckAniSeq", CheckAniSeq),
+    /* 124 */ String("autoAckSeq", &autoAckSeq, "NONE", 11).Checked("CheckAutoAckSeq", CheckAutoAckSeq),
+    /* 125 */ String("monSeq", &monSeq, "NONE", 8).Checked("CheckMonSeq", CheckMonSeq),
+    /* 126 */ String("callIdentSeq", &callIdentSeq, "NONE", 8).Checked("CheckCallIdentSeq", CheckCallIdentSeq),
     // SELCALL Setup
     /* 127 */ Enum("toneSet", &toneSet, TONE_SETS, 4, 10).Notified("OnToneSetChanged"),
     /* 128 */ Enum("tonePeriod", &tonePeriod, TONE_PERIODS, 1, 5),
