@@ -6,6 +6,7 @@
 #include "platform/kit/kit_element.h"
 #include "tools/k6580/k6580_radio_page.h"
 #include "tools/k6580/k6580_selcall_identity.h"
+#include "tools/k6580/k6580_selcall_setup.h"
 
 // ---- The items ----------------------------------------------------------------------------------
 FI_ENUM* radioType;
@@ -484,33 +485,33 @@ constexpr K6580_FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /* 125 */ String("monSeq", &monSeq, "NONE", 8).Checked("CheckMonSeq", CheckMonSeq),
     /* 126 */ String("callIdentSeq", &callIdentSeq, "NONE", 8).Checked("CheckCallIdentSeq", CheckCallIdentSeq),
     // SELCALL Setup
-    /* 127 */ Enum("toneSet", &toneSet, TONE_SETS, 4, 10).Notified("OnToneSetChanged"),
+    /* 127 */ Enum("toneSet", &toneSet, TONE_SETS, 4, 10).Notified("OnToneSetChanged", OnToneSetChanged),
     /* 128 */ Enum("tonePeriod", &tonePeriod, TONE_PERIODS, 1, 5),
-    /* 129 */ String("lIT", &lIT, "N", 1).Notified("CheckLIT"),
-    /* 130 */ Integer("lID", &lID, Provided("DefaultLID"), 0, 5000, 20),
+    /* 129 */ String("lIT", &lIT, "N", 1).Notified("CheckLIT", CheckLIT),
+    /* 130 */ Integer("lID", &lID, Provided("DefaultLID", DefaultLID), 0, 5000, 20),
     /* 131 */ Enum("grpFmt", &grpFmt, GROUP_FORMATS, 0, 15),
     /* 132 */ Enum("toneBlank", &toneBlank, ENABLED_1_DISABLED_0, 1, 15),
-    /* 133 */ Integer("dialLen", &dialLen, 3, 0, Provided("MaxDialLen"), 1),
+    /* 133 */ Integer("dialLen", &dialLen, 3, 0, Provided("MaxDialLen", MaxDialLen), 1),
     /* 134 */ Enum("leadingAni", &leadingAni, ENABLED_1_DISABLED_0, 0, 15),
     /* 135 */ Enum("randomAni", &randomAni, ENABLED_1_DISABLED_0, 0, 15),
     /* 136 */ Enum("trailingAni", &trailingAni, ENABLED_1_DISABLED_0, 0, 15),
     /* 137 */ Integer("aniSupTime", &aniSupTime, 30, 0, 155, 5),
     /* 138 */ Integer("intAlert", &intAlert, 30, 0, 250, 1),
     /* 139 */ Integer("autoAckDelayTime", &autoAckDelayTime, 100, 20, 800, 10).Unit(0, 2),  // 1.00, 0.20 to 8.00, step 0.10
-    /* 140 */ Integer("maxStatusDigit", &maxStatusDigit, 0, Provided("MinMaxStatusDigit"), Provided("MaxMaxStatusDigit"), 1).Notified("CheckMaxStatusDigit"),
+    /* 140 */ Integer("maxStatusDigit", &maxStatusDigit, 0, Provided("MinMaxStatusDigit", MinMaxStatusDigit), Provided("MaxMaxStatusDigit", MaxMaxStatusDigit), 1).Notified("CheckMaxStatusDigit", CheckMaxStatusDigit),
     // SELCALL Features
-    /* 141 */ Enum("grpDial", &grpDial, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckGrpDial"),
-    /* 142 */ Enum("deferCall", &deferCall, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckDeferCall"),
-    /* 143 */ Enum("thirdToneReset", &thirdToneReset, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckThirdToneReset"),
-    /* 144 */ Enum("autoCallIdent", &autoCallIdent, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAutoCallIdent"),
-    /* 145 */ Enum("aniDecoding", &aniDecoding, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAniDecoding"),
-    /* 146 */ Enum("cUSD", &cUSD, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckCUSD"),
-    /* 147 */ Enum("rxCallQ", &rxCallQ, ENABLED_0_DISABLED_1, 1, 15).Checked("CheckRxCallQ"),
-    /* 148 */ String("diversionChannel", &diversionChannel, "NONE", 4).Checked("CheckDiversionChannel"),
-    /* 149 */ String("diversionStatus", &diversionStatus, "NONE", 4).Checked("CheckDiversionStatus"),
-    /* 150 */ String("quietStatus", &quietStatus, "NONE", 4).Checked("CheckQuietStatus"),
-    /* 151 */ String("activateStunStatus", &activateStunStatus, "NONE", 4).Checked("CheckActivateStunStatus"),
-    /* 152 */ String("deactivateStunStatus", &deactivateStunStatus, "NONE", 4).Checked("CheckDeactivateStunStatus"),
+    /* 141 */ Enum("grpDial", &grpDial, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckGrpDial", CheckGrpDial),
+    /* 142 */ Enum("deferCall", &deferCall, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckDeferCall", CheckDeferCall),
+    /* 143 */ Enum("thirdToneReset", &thirdToneReset, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckThirdToneReset", CheckThirdToneReset),
+    /* 144 */ Enum("autoCallIdent", &autoCallIdent, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAutoCallIdent", CheckAutoCallIdent),
+    /* 145 */ Enum("aniDecoding", &aniDecoding, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAniDecoding", CheckAniDecoding),
+    /* 146 */ Enum("cUSD", &cUSD, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckCUSD", CheckCUSD),
+    /* 147 */ Enum("rxCallQ", &rxCallQ, ENABLED_0_DISABLED_1, 1, 15).Checked("CheckRxCallQ", CheckRxCallQ),
+    /* 148 */ String("diversionChannel", &diversionChannel, "NONE", 4).Checked("CheckDiversionChannel", CheckDiversionChannel),
+    /* 149 */ String("diversionStatus", &diversionStatus, "NONE", 4).Checked("CheckDiversionStatus", CheckDiversionStatus),
+    /* 150 */ String("quietStatus", &quietStatus, "NONE", 4).Checked("CheckQuietStatus", CheckQuietStatus),
+    /* 151 */ String("activateStunStatus", &activateStunStatus, "NONE", 4).Checked("CheckActivateStunStatus", CheckActivateStunStatus),
+    /* 152 */ String("deactivateStunStatus", &deactivateStunStatus, "NONE", 4).Checked("CheckDeactivateStunStatus", CheckDeactivateStunStatus),
     // Status Display
     /* 153 */ Array("statDisp", &statDisp, 2, 100, 0, 0),
     /* 154 */ Integer("statDisp_no", &statDisp_no, Provided("DefaultStatDispNo"), 0, 99, 1).In(&statDisp),

@@ -283,7 +283,7 @@ TEST_F(K6580ItemMap, WaitingEncodersWriteNothingOfTheirOwn) {
     Choose(selcall, "Fitted");
     vLID->SetStoredValue(2550, 0);
     ITEM_LIST* items = Encode();
-    for (int left : {3, 24, 26, 2, 11, 6, 12, 13, 14, 18, 25, 29, 16, 17, 23})
+    for (int left : {3, 24, 26, 2, 11, 6, 12, 13, 18, 25, 29, 16, 17, 23})
         EXPECT_TRUE(BytesOf(items, left).empty()) << left;
     const std::vector<int> options = BytesOf(items, 4);
     ASSERT_EQ(options.size(), 14u);
@@ -321,9 +321,8 @@ TEST_F(K6580ItemMap, WaitingCodecsAreThoseOfTheRowsWithoutAFunction) {
         }
     }
     EXPECT_GT(waiting, 0);
-    // Both decoders that read the bits their entry's own encoding writes decode by those bits.
-    EXPECT_EQ(DecoderOf(k6580ItemMap[9]), nullptr);   // selcall
-    EXPECT_EQ(DecoderOf(k6580ItemMap[75]), nullptr);  // trailingAni
+    // A waiting decoder that reads the bits its entry's own encoding writes decodes by those.
+    EXPECT_EQ(DecoderOf(k6580ItemMap[9]), nullptr);  // selcall
     // A decode-only entry has no own encoding to agree with.
     EXPECT_EQ(DecoderOf(k6580ItemMap[6]), DecodeWaiting);         // configuration
     EXPECT_EQ(EncoderOf(k6580ItemMap[0]), EncodeWaitingAlone);    // item 3
