@@ -119,7 +119,7 @@ constexpr K6580_MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  70 */ Bits(ENTRY_ENUM, 5, 10, 68, 1, "grpFmt", 0),
     /*  71 */ Bits(ENTRY_ENUM, 5, 10, 71, 1, "toneBlank", 0),
     /*  72 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "dialLen", 0).Decoded("DecodeDialLen", DecodeDialLen).Encoded("EncodeDialLen", EncodeDialLen),
-    /*  73 */ Bits(ENTRY_INTEGER, 5, 10, 72, 1, "dialLen", MAP_ENCODE_ONLY).Encoded("EncodeDialLenFlag"),
+    /*  73 */ Bits(ENTRY_INTEGER, 5, 10, 72, 1, "dialLen", MAP_ENCODE_ONLY).Encoded("EncodeDialLenFlag", EncodeDialLenFlag),
     /*  74 */ Bits(ENTRY_ENUM, 5, 10, 56, 1, "leadingAni", 0),
     /*  75 */ Bits(ENTRY_ENUM, 5, 10, 58, 1, "randomAni", 0),
     /*  76 */ Bits(ENTRY_ENUM, 5, 10, 57, 1, "trailingAni", 0).Decoded("DecodeTrailingAni", DecodeTrailingAni),

@@ -29,7 +29,7 @@ std::vector<int> ItemOf(std::initializer_list<PLACED_BYTES> parts) {
 
 // Byte 1 of the options item with the full configuration: toneBlank 0x80, grpDial 0x08, the
 // dialling length 0x04, the status count 0x02, callKey 0x01.
-constexpr int FULL_OPTIONS_BYTE_1 = 0x8B;
+constexpr int FULL_OPTIONS_BYTE_1 = 0x8F;
 
 class K6580SelcallItem : public K6580SelcallTest {
   protected:

@@ -382,6 +382,9 @@ TEST_F(K6580SelcallSetup, SetupValuesEncodeToTheirBytes) {
         {"channel 42", [] { diversionChannel->SetValue("42", 0); }, 14, 135, 42},
         {"aniSupTime 155", [] { aniSupTime->SetStoredValue(155, 0); }, 14, 136, 155},
         // options item bits
+        {"dialling length flag", [] {}, 5, 1, 0x85},
+        {"dialling length 0", [] { dialLen->SetStoredValue(0, 0); }, 5, 1, 0x81},
+        {"dialling length flag without SELCALL", [] { Choose(selcall, "Not Fitted"); }, 5, 1, 0x85},
         {"quiet flag NONE", [] {}, 5, 4, 0x00},
         {"quiet flag 7", [] { quietStatus->SetValue("7", 0); }, 5, 4, 0x10},
         {"stun flag NONE", [] {}, 5, 5, 0x89},
