@@ -84,8 +84,12 @@ std::string TitleRow(const std::string& title) {
     return row + "[↑]╗";
 }
 
-bool Greyed(const FI_ITEM* item, std::int16_t level) {
-    return item->HasFlags(FI_GREYED) || accessLevel < level;
+// What the page made of the cell: its view is greyed by the field, by its level or by a rule
+// (the "!" view of an empty table follows the level only, so a row can be started there).
+bool Greyed(const FI_ITEM* item, std::int16_t level, int cell) {
+    const KIT_WINDOW_OBJECT* view = const_cast<FI_ITEM*>(item)->GetView(cell);
+    if (view == nullptr) return item->HasFlags(FI_GREYED) || accessLevel < level;
+    return (view->objectFlags & OF_NON_SELECTABLE) != 0;
 }
 
 // The cells Tab should reach, in the layout's order: every view of a row that is not greyed, a
@@ -102,15 +106,15 @@ std::vector<std::string> LayoutWalk(const PAGE_LAYOUT& layout) {
             for (int r = 0; r < std::max(array->RowsInUse(), 1); ++r) {
                 for (std::size_t c = i + 1; c < end; ++c) {
                     const FI_ITEM* item = PageRowItem(rows[c]);
-                    if (Greyed(item, rows[c].requiredLevel)) continue;
                     for (int k = 0; k < std::max<int>(item->GetShownCount(r), 1); ++k) {
-                        walk.push_back(std::string(item->identifier) + "@" +
-                                       std::to_string(r * item->cellsPerRow + k));
+                        const int cell = r * item->cellsPerRow + k;
+                        if (Greyed(item, rows[c].requiredLevel, cell)) continue;
+                        walk.push_back(std::string(item->identifier) + "@" + std::to_string(cell));
                     }
                 }
             }
             i = end - 1;
-        } else if (row.IsView() && !Greyed(PageRowItem(row), row.requiredLevel)) {
+        } else if (row.IsView() && !Greyed(PageRowItem(row), row.requiredLevel, 0)) {
             walk.push_back(std::string(PageRowItem(row)->identifier) + "@0");
         }
     }
