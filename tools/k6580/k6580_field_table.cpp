@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/kit/kit_element.h"
+#include "tools/k6580/k6580_channels.h"
 #include "tools/k6580/k6580_radio_page.h"
 
 // ---- The items ----------------------------------------------------------------------------------
@@ -413,31 +414,31 @@ constexpr K6580_FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /*  61 */ String("externSigNo", &externSigNo, "", 32).Checked("CheckExternSigNo"),
     // Channels (I)
     /*  62 */ Array("chan1", &chan1, 12, 50, 1, 1),
-    /*  63 */ String("chan1_chanId", &chan1_chanId, ProvidedText("DefaultChan1ChanId"), 3).In(&chan1).Notified("CheckChan1ChanId"),
-    /*  64 */ String("chan1_chanName", &chan1_chanName, ProvidedText("DefaultChan1ChanName"), 8).In(&chan1).Notified("CheckChan1ChanName"),
-    /*  65 */ Integer("chan1_rxFreq", &chan1_rxFreq, 0, Provided("MinChan1RxFreq"), Provided("MaxChan1RxFreq"), 1).Unit(MHZ, 5).In(&chan1).Notified("CheckChan1RxFreq"),
-    /*  66 */ Integer("chan1_txFreq", &chan1_txFreq, 0, Provided("MinChan1TxFreq"), Provided("MaxChan1TxFreq"), 1).Unit(MHZ, 5).In(&chan1).Notified("CheckChan1TxFreq"),
-    /*  67 */ String("chan1_ctcssDcsRx", &chan1_ctcssDcsRx, "", 6).In(&chan1).Notified("CheckChan1CtcssDcsRx"),
-    /*  68 */ String("chan1_ctcssDcsTx", &chan1_ctcssDcsTx, "", 6).In(&chan1).Checked("CheckChan1CtcssDcsTx"),
+    /*  63 */ String("chan1_chanId", &chan1_chanId, ProvidedText("DefaultChan1ChanId", DefaultChan1ChanId), 3).In(&chan1).Notified("CheckChan1ChanId", CheckChan1ChanId),
+    /*  64 */ String("chan1_chanName", &chan1_chanName, ProvidedText("DefaultChan1ChanName", DefaultChan1ChanName), 8).In(&chan1).Notified("CheckChan1ChanName", CheckChan1ChanName),
+    /*  65 */ Integer("chan1_rxFreq", &chan1_rxFreq, 0, Provided("MinChan1RxFreq", MinChan1RxFreq), Provided("MaxChan1RxFreq", MaxChan1RxFreq), 1).Unit(MHZ, 5).In(&chan1).Notified("CheckChan1RxFreq", CheckChan1RxFreq),
+    /*  66 */ Integer("chan1_txFreq", &chan1_txFreq, 0, Provided("MinChan1TxFreq", MinChan1TxFreq), Provided("MaxChan1TxFreq", MaxChan1TxFreq), 1).Unit(MHZ, 5).In(&chan1).Notified("CheckChan1TxFreq", CheckChan1TxFreq),
+    /*  67 */ String("chan1_ctcssDcsRx", &chan1_ctcssDcsRx, "", 6).In(&chan1).Notified("CheckChan1CtcssDcsRx", CheckChan1CtcssDcsRx),
+    /*  68 */ String("chan1_ctcssDcsTx", &chan1_ctcssDcsTx, "", 6).In(&chan1).Checked("CheckChan1CtcssDcsTx", CheckChan1CtcssDcsTx),
     /*  69 */ Integer("chan1_txCodeNum", &chan1_txCodeNum, 1, 0, 5, 1).In(&chan1),
-    /*  70 */ String("chan1_repNum", &chan1_repNum, "N", 1).In(&chan1).Checked("CheckChan1RepNum"),
-    /*  71 */ String("chan1_txPower", &chan1_txPower, "H", 1).In(&chan1).Checked("CheckChan1TxPower"),
-    /*  72 */ String("chan1_squelchSetting", &chan1_squelchSetting, "T", 1).In(&chan1).Checked("CheckChan1SquelchSetting"),
-    /*  73 */ String("chan1_bandWidth", &chan1_bandWidth, "N", 1).In(&chan1).Checked("CheckChan1BandWidth"),
+    /*  70 */ String("chan1_repNum", &chan1_repNum, "N", 1).In(&chan1).Checked("CheckChan1RepNum", CheckChan1RepNum),
+    /*  71 */ String("chan1_txPower", &chan1_txPower, "H", 1).In(&chan1).Checked("CheckChan1TxPower", CheckChan1TxPower),
+    /*  72 */ String("chan1_squelchSetting", &chan1_squelchSetting, "T", 1).In(&chan1).Checked("CheckChan1SquelchSetting", CheckChan1SquelchSetting),
+    /*  73 */ String("chan1_bandWidth", &chan1_bandWidth, "N", 1).In(&chan1).Checked("CheckChan1BandWidth", CheckChan1BandWidth),
     /*  74 */ Butt("chan1_birdie", &chan1_birdie, YES_1_NO_0, 0, 0).In(&chan1),
     // Channels (II)
     /*  75 */ Array("chan2", &chan2, 12, 50, 0, 0),
-    /*  76 */ String("chan2_chanId", &chan2_chanId, ProvidedText("DefaultChan2ChanId"), 3).In(&chan2).Notified("CheckChan2ChanId"),
-    /*  77 */ String("chan2_chanName", &chan2_chanName, ProvidedText("DefaultChan2ChanName"), 8).In(&chan2).Notified("CheckChan2ChanName"),
-    /*  78 */ Integer("chan2_rxFreq", &chan2_rxFreq, 0, Provided("MinChan2RxFreq"), Provided("MaxChan2RxFreq"), 1).Unit(MHZ, 5).In(&chan2).Notified("CheckChan2RxFreq"),
-    /*  79 */ Integer("chan2_txFreq", &chan2_txFreq, 0, Provided("MinChan2TxFreq"), Provided("MaxChan2TxFreq"), 1).Unit(MHZ, 5).In(&chan2).Notified("CheckChan2TxFreq"),
-    /*  80 */ String("chan2_ctcssDcsRx", &chan2_ctcssDcsRx, "", 6).In(&chan2).Notified("CheckChan2CtcssDcsRx"),
-    /*  81 */ String("chan2_ctcssDcsTx", &chan2_ctcssDcsTx, "", 6).In(&chan2).Checked("CheckChan2CtcssDcsTx"),
+    /*  76 */ String("chan2_chanId", &chan2_chanId, ProvidedText("DefaultChan2ChanId", DefaultChan2ChanId), 3).In(&chan2).Notified("CheckChan2ChanId", CheckChan2ChanId),
+    /*  77 */ String("chan2_chanName", &chan2_chanName, ProvidedText("DefaultChan2ChanName", DefaultChan2ChanName), 8).In(&chan2).Notified("CheckChan2ChanName", CheckChan2ChanName),
+    /*  78 */ Integer("chan2_rxFreq", &chan2_rxFreq, 0, Provided("MinChan2RxFreq", MinChan2RxFreq), Provided("MaxChan2RxFreq", MaxChan2RxFreq), 1).Unit(MHZ, 5).In(&chan2).Notified("CheckChan2RxFreq", CheckChan2RxFreq),
+    /*  79 */ Integer("chan2_txFreq", &chan2_txFreq, 0, Provided("MinChan2TxFreq", MinChan2TxFreq), Provided("MaxChan2TxFreq", MaxChan2TxFreq), 1).Unit(MHZ, 5).In(&chan2).Notified("CheckChan2TxFreq", CheckChan2TxFreq),
+    /*  80 */ String("chan2_ctcssDcsRx", &chan2_ctcssDcsRx, "", 6).In(&chan2).Notified("CheckChan2CtcssDcsRx", CheckChan2CtcssDcsRx),
+    /*  81 */ String("chan2_ctcssDcsTx", &chan2_ctcssDcsTx, "", 6).In(&chan2).Checked("CheckChan2CtcssDcsTx", CheckChan2CtcssDcsTx),
     /*  82 */ Integer("chan2_txCodeNum", &chan2_txCodeNum, 1, 0, 5, 1).In(&chan2),
-    /*  83 */ String("chan2_repNum", &chan2_repNum, "N", 1).In(&chan2).Checked("CheckChan2RepNum"),
-    /*  84 */ String("chan2_txPower", &chan2_txPower, "H", 1).In(&chan2).Checked("CheckChan2TxPower"),
-    /*  85 */ String("chan2_squelchSetting", &chan2_squelchSetting, "T", 1).In(&chan2).Checked("CheckChan2SquelchSetting"),
-    /*  86 */ String("chan2_bandWidth", &chan2_bandWidth, "N", 1).In(&chan2).Checked("CheckChan2BandWidth"),
+    /*  83 */ String("chan2_repNum", &chan2_repNum, "N", 1).In(&chan2).Checked("CheckChan2RepNum", CheckChan2RepNum),
+    /*  84 */ String("chan2_txPower", &chan2_txPower, "H", 1).In(&chan2).Checked("CheckChan2TxPower", CheckChan2TxPower),
+    /*  85 */ String("chan2_squelchSetting", &chan2_squelchSetting, "T", 1).In(&chan2).Checked("CheckChan2SquelchSetting", CheckChan2SquelchSetting),
+    /*  86 */ String("chan2_bandWidth", &chan2_bandWidth, "N", 1).In(&chan2).Checked("CheckChan2BandWidth", CheckChan2BandWidth),
     /*  87 */ Butt("chan2_birdie", &chan2_birdie, YES_1_NO_0, 0, 0).In(&chan2),
     // Scan Groups
     /*  88 */ Array("grp", &grp, 5, 20, 0, 0),
