@@ -5,6 +5,7 @@
 
 #include "platform/kit/kit_element.h"
 #include "tools/k6580/k6580_channels.h"
+#include "tools/k6580/k6580_dtmf.h"
 #include "tools/k6580/k6580_radio_page.h"
 
 // ---- The items ----------------------------------------------------------------------------------
@@ -348,21 +349,21 @@ constexpr std::uint8_t MHZ = FI_UNIT_MEGA;
 // clang-format off
 constexpr K6580_FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     // Specifications
-    /*   1 */ Enum("radioType", &radioType, RADIO_TYPES, 49, 25).Notified("OnRadioTypeChanged"),
+    /*   1 */ Enum("radioType", &radioType, RADIO_TYPES, 49, 25).Notified("OnRadioTypeChanged", OnRadioTypeChanged),
     /*   2 */ Enum("radioLanguage", &radioLanguage, LANGUAGES, 0, 12),
-    /*   3 */ String("chassisSrlNum", &chassisSrlNum, "00000000", 8).Notified("CheckChassisSrlNum"),
-    /*   4 */ String("cbsn", &cbsn, "Not Set", 8).Checked("CheckCbsn"),
+    /*   3 */ String("chassisSrlNum", &chassisSrlNum, "00000000", 8).Notified("CheckChassisSrlNum", CheckChassisSrlNum),
+    /*   4 */ String("cbsn", &cbsn, "Not Set", 8).Checked("CheckCbsn", CheckCbsn),
     /*   5 */ Enum("configuration", &configuration, CONFIGURATIONS, 0, 9),
     /*   6 */ Integer("txTimer", &txTimer, 60, 0, 250, 1),
     /*   7 */ Integer("lockOutTimer", &lockOutTimer, 30, 0, 250, 1),
-    /*   8 */ Enum("selcall", &selcall, NOT_FITTED_0_FITTED_1, 0, 16).Notified("OnSelcallChanged"),
-    /*   9 */ Enum("dtmf", &dtmf, FITTED_1_NOT_FITTED_0, 0, 16).Notified("OnDtmfChanged"),
+    /*   8 */ Enum("selcall", &selcall, NOT_FITTED_0_FITTED_1, 0, 16).Notified("OnSelcallChanged", OnSelcallChanged),
+    /*   9 */ Enum("dtmf", &dtmf, FITTED_1_NOT_FITTED_0, 0, 16).Notified("OnDtmfChanged", OnDtmfChanged),
     /*  10 */ Enum("hidChan", &hidChan, ENABLED_1_DISABLED_0, 0, 15),
     /*  11 */ Enum("repTalkAround", &repTalkAround, ENABLED_1_DISABLED_0, 0, 15),
-    /*  12 */ Integer("numChan1", &numChan1, Provided("DefaultNumChan1", DefaultNumChan1), 1, 50, 1).Notified("CheckNumChan1"),
-    /*  13 */ Integer("numChan2", &numChan2, 0, 0, 50, 1).Notified("CheckNumChan2"),
-    /*  14 */ Integer("numGrp", &numGrp, 0, 0, 20, 1).Notified("CheckNumGrp"),
-    /*  15 */ Integer("numSym", &numSym, 0, 0, 20, 1).Notified("CheckNumSym"),
+    /*  12 */ Integer("numChan1", &numChan1, Provided("DefaultNumChan1", DefaultNumChan1), 1, 50, 1).Notified("CheckNumChan1", CheckNumChan1),
+    /*  13 */ Integer("numChan2", &numChan2, 0, 0, 50, 1).Notified("CheckNumChan2", CheckNumChan2),
+    /*  14 */ Integer("numGrp", &numGrp, 0, 0, 20, 1).Notified("CheckNumGrp", CheckNumGrp),
+    /*  15 */ Integer("numSym", &numSym, 0, 0, 20, 1).Notified("CheckNumSym", CheckNumSym),
     // Options (I)
     /*  16 */ Enum("txDcsPolarity", &txDcsPolarity, POLARITIES, 0, 10).Notified("OnTxDcsPolarityChanged"),
     /*  17 */ Enum("rxDcsPolarity", &rxDcsPolarity, POLARITIES, 0, 10),
@@ -455,9 +456,9 @@ constexpr K6580_FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /*  98 */ Butt("sym_sigType", &sym_sigType, SYMBOL_SIGNALLING_TYPES, 0, 7).In(&sym).Checked("CheckSymSigType").Notified("OnSymSigTypeChanged"),
     /*  99 */ String("sym_sigSeq", &sym_sigSeq, "", 32).In(&sym).Checked("CheckSymSigSeq"),
     // DTMF
-    /* 100 */ Enum("autoTx", &autoTx, ENABLED_1_DISABLED_0, 1, 15).Notified("OnDtmfTxModeChanged"),
+    /* 100 */ Enum("autoTx", &autoTx, ENABLED_1_DISABLED_0, 1, 15).Notified("OnDtmfTxModeChanged", OnDtmfTxModeChanged),
     /* 101 */ Enum("manDial", &manDial, ENABLED_0_DISABLED_1, 0, 15),
-    /* 102 */ Enum("bufMode", &bufMode, ENABLED_1_DISABLED_0, 0, 15).Notified("OnDtmfTxModeChanged"),
+    /* 102 */ Enum("bufMode", &bufMode, ENABLED_1_DISABLED_0, 0, 15).Notified("OnDtmfTxModeChanged", OnDtmfTxModeChanged),
     /* 103 */ Enum("pttShift", &pttShift, ENABLED_1_DISABLED_0, 0, 15),
     /* 104 */ Enum("dtmfAniTransmission", &dtmfAniTransmission, ENABLED_1_DISABLED_0, 0, 15),
     /* 105 */ Integer("txKeyDelay", &txKeyDelay, 500, 10, 2550, 10),

@@ -6,7 +6,7 @@
 #include "framework/items/radio_item.h"
 #include "tools/k6580/k6580_field_table.h"
 #include "tools/k6580/k6580_preset_signalling.h"
-#include "tools/k6580/k6580_radio_page.h"
+#include "tools/k6580/k6580_radio_items.h"
 #include "tools/k6580/k6580_selcall_setup.h"
 
 namespace {
