@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "framework/items/radio_item.h"
 #include "tools/k6580/k6580_band_table.h"
