@@ -1,9 +1,13 @@
 #include "tools/k6580/k6580_item_map.h"
 
+#include "tools/k6580/k6580_channel_records.h"
+#include "tools/k6580/k6580_dtmf.h"
 #include "tools/k6580/k6580_field_table.h"
 #include "tools/k6580/k6580_preset_signalling.h"
+#include "tools/k6580/k6580_radio_items.h"
 #include "tools/k6580/k6580_radio_page.h"
 #include "tools/k6580/k6580_selcall_codecs.h"
+#include "tools/k6580/k6580_selcall_setup.h"
 #include "tools/k6580/k6580_selcall_setup_codecs.h"
 
 using namespace map_rows;
@@ -12,16 +16,16 @@ using namespace map_rows;
 // band, the key functions of item 19 before the preset calls that follow them, item 23 last.
 // clang-format off
 constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
-    /*   1 */ Bits(ENTRY_ENUM, 3, 5, 32, 1, "radioType", 0).Decoded("DecodeRadioType").Encoded("EncodeRadioType"),
+    /*   1 */ Bits(ENTRY_ENUM, 3, 5, 32, 1, "radioType", 0).Decoded("DecodeRadioType", DecodeRadioType).Encoded("EncodeRadioType", EncodeRadioType),
     /*   2 */ Bits(ENTRY_ENUM, 8, 1, 0, 8, "radioLanguage", 0),
-    /*   3 */ Bits(ENTRY_ENUM, 24, 3111, 48, 1, "radioLanguage", MAP_ENCODE_ONLY).Encoded("EncodeRadioMessages"),
-    /*   4 */ Text(15, 18, 0, 0, 1, "chassisSrlNum", MAP_READ_ONLY).Decoded("DecodeChassisSrlNum").Encoded("EncodeChassisSrlNum"),
-    /*   5 */ Text(26, 4, 0, 0, 1, "cbsn", 0).Decoded("DecodeCbsn").Encoded("EncodeCbsn"),
-    /*   6 */ Text(26, 4, 0, 0, 1, "cbsn", MAP_ENCODE_ONLY).Encoded("EncodeCbsnCheckByte"),
-    /*   7 */ Bits(ENTRY_ENUM, 28, 5, 32, 1, "configuration", MAP_DECODE_ONLY).Decoded("DecodeConfiguration"),
+    /*   3 */ Bits(ENTRY_ENUM, 24, 3111, 48, 1, "radioLanguage", MAP_ENCODE_ONLY).Encoded("EncodeRadioMessages", EncodeRadioMessages),
+    /*   4 */ Text(15, 18, 0, 0, 1, "chassisSrlNum", MAP_READ_ONLY).Decoded("DecodeChassisSrlNum", DecodeChassisSrlNum).Encoded("EncodeChassisSrlNum", EncodeChassisSrlNum),
+    /*   5 */ Text(26, 4, 0, 0, 1, "cbsn", 0).Decoded("DecodeCbsn", DecodeCbsn).Encoded("EncodeCbsn", EncodeCbsn),
+    /*   6 */ Text(26, 4, 0, 0, 1, "cbsn", MAP_ENCODE_ONLY).Encoded("EncodeCbsnCheckByte", EncodeCbsnCheckByte),
+    /*   7 */ Bits(ENTRY_ENUM, 28, 5, 32, 1, "configuration", MAP_DECODE_ONLY).Decoded("DecodeConfiguration", DecodeConfiguration),
     /*   8 */ Bits(ENTRY_INTEGER, 4, 14, 104, 8, "txTimer", 0),
     /*   9 */ Bits(ENTRY_INTEGER, 4, 14, 96, 8, "lockOutTimer", 0),
-    /*  10 */ Bits(ENTRY_ENUM, 5, 10, 73, 1, "selcall", 0).Decoded("DecodeSelcall"),
+    /*  10 */ Bits(ENTRY_ENUM, 5, 10, 73, 1, "selcall", 0).Decoded("DecodeSelcall", DecodeSelcall),
     /*  11 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "dtmf", 0),
     /*  12 */ Bits(ENTRY_INTEGER, 1, 7, 48, 1, "numChan1", MAP_ENCODE_ONLY).Encoded("EncodeChannelCount", EncodeChannelCount),
     /*  13 */ Bits(ENTRY_INTEGER, 1, 7, 48, 1, "numGrp", MAP_ENCODE_ONLY).Encoded("EncodeGroupCount", EncodeGroupCount),
@@ -54,8 +58,8 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  40 */ Bits(ENTRY_ENUM, 5, 10, 26, 1, "scrollingLists", 0),
     /*  41 */ Bits(ENTRY_ENUM, 5, 10, 24, 1, "squelchControl", 0),
     /*  42 */ Bits(ENTRY_ENUM, 20, 1, 0, 8, "handsetTimer", 0),
-    /*  43 */ Text(11, 1700, 0, 0, 17, "chan1_chanId", 0).Decoded("DecodeChannels").Encoded("EncodeChannels"),
-    /*  44 */ Text(6, 1, 0, 0, 1, "chan1_chanId", MAP_ENCODE_ONLY).Encoded("EncodeIdDigits"),
+    /*  43 */ Text(11, 1700, 0, 0, 17, "chan1_chanId", 0).Decoded("DecodeChannels", DecodeChannels).Encoded("EncodeChannels", EncodeChannels),
+    /*  44 */ Text(6, 1, 0, 0, 1, "chan1_chanId", MAP_ENCODE_ONLY).Encoded("EncodeIdDigits", EncodeIdDigits),
     /*  45 */ Text(12, 560, 0, 0, 17, "grp_id", 0).Decoded("DecodeScanGroups").Encoded("EncodeScanGroups"),
     /*  46 */ Bits(ENTRY_BUTT, 5, 10, 27, 1, "grp_programmable", MAP_ENCODE_ONLY).Encoded("EncodeGrpProgrammable"),
     /*  47 */ Text(13, 924, 0, 0, 1, "sym_name", 0).Decoded("DecodeAlphaSymbols").Encoded("EncodeAlphaSymbols"),
@@ -117,11 +121,11 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /* 103 */ Bits(ENTRY_ENUM, 5, 10, 63, 1, "bufMode", 0),
     /* 104 */ Bits(ENTRY_ENUM, 5, 10, 48, 1, "pttShift", 0),
     /* 105 */ Bits(ENTRY_ENUM, 5, 10, 34, 1, "dtmfAniTransmission", 0),
-    /* 106 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "txKeyDelay", 0).Decoded("DecodeTxKeyDelay").Encoded("EncodeTxKeyDelay"),
-    /* 107 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "interDigitHold", 0).Decoded("DecodeInterDigitHold").Encoded("EncodeInterDigitHold"),
-    /* 108 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "minToneDura", 0).Decoded("DecodeMinToneDura").Encoded("EncodeMinToneDura"),
-    /* 109 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "minSToneDura", 0).Decoded("DecodeMinSToneDura").Encoded("EncodeMinSToneDura"),
-    /* 110 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "interToneGap", 0).Decoded("DecodeInterToneGap").Encoded("EncodeInterToneGap"),
+    /* 106 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "txKeyDelay", 0).Decoded("DecodeTxKeyDelay", DecodeTxKeyDelay).Encoded("EncodeTxKeyDelay", EncodeTxKeyDelay),
+    /* 107 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "interDigitHold", 0).Decoded("DecodeInterDigitHold", DecodeInterDigitHold).Encoded("EncodeInterDigitHold", EncodeInterDigitHold),
+    /* 108 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "minToneDura", 0).Decoded("DecodeMinToneDura", DecodeMinToneDura).Encoded("EncodeMinToneDura", EncodeMinToneDura),
+    /* 109 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "minSToneDura", 0).Decoded("DecodeMinSToneDura", DecodeMinSToneDura).Encoded("EncodeMinSToneDura", EncodeMinSToneDura),
+    /* 110 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "interToneGap", 0).Decoded("DecodeInterToneGap", DecodeInterToneGap).Encoded("EncodeInterToneGap", EncodeInterToneGap),
     /* 111 */ Bits(ENTRY_INTEGER, 29, 1, 0, 1, "selcallTxTolerance", 0).Decoded("DecodeSelcallTxTolerance").Encoded("EncodeSelcallTxTolerance"),
     /* 112 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "reverseToneBurstDuration", 0).Decoded("DecodeReverseToneBurstDuration").Encoded("EncodeReverseToneBurstDuration"),
     /* 113 */ Bits(ENTRY_ENUM, 19, 3, 16, 8, "pgm1KeyFcn", 0),

@@ -7,6 +7,7 @@
 #include "framework/fields/fi_string.h"
 #include "framework/items/radio_item.h"
 #include "tools/k6580/k6580_field_table.h"
+#include "tools/k6580/k6580_rule_support.h"
 #include "tools/k6580/k6580_selcall_identity.h"
 
 namespace {

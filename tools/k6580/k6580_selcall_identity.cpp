@@ -10,6 +10,7 @@
 #include "framework/fields/fi_cells.h"
 #include "platform/kit/kit_codes.h"
 #include "tools/k6580/k6580_field_table.h"
+#include "tools/k6580/k6580_rule_support.h"
 
 namespace {
 
@@ -260,17 +261,6 @@ std::int16_t CheckAcknowledgeOf(FI_STRING* field) {
 }  // namespace
 
 // ---- Operations ---------------------------------------------------------------------------------
-bool IsValidatingReason(std::int16_t reason) {
-    return reason == SYS_NON_CURRENT || reason == EVT_SELECT || reason == CMD_VALIDATE;
-}
-
-char* UpperCaseField(FI_STRING* field) {
-    char* text = field->GetValue(0);
-    for (char* c = text; *c != '\0'; ++c)
-        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-    return text;
-}
-
 std::int16_t CountFormatLetter(FI_STRING* format, char letter) {
     if (format == nullptr) return 0;
     const char* text = format->GetValue(0);

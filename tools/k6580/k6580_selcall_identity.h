@@ -10,11 +10,6 @@ class FI_ITEM;
 class FI_STRING;
 
 // ---- Operations other pages call ---------------------------------------------------------------
-// The notify reasons on which a text rule checks: the focus left the cell, Enter, validation.
-bool IsValidatingReason(std::int16_t reason);
-// Cell 0's text turned to upper case in its own storage (every SELCALL text rule and codec does
-// this first), and that text.
-char* UpperCaseField(FI_STRING* field);
 // The length of the first run of the letter in cell 0 of the format field, letters compared
 // case-blind (a format typed in lower case counts as it will read once upper-cased); 0 when the
 // letter does not occur.

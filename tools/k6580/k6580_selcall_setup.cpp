@@ -8,6 +8,7 @@
 #include "platform/kit/kit_codes.h"
 #include "tools/k6580/k6580_field_table.h"
 #include "tools/k6580/k6580_id_registry.h"
+#include "tools/k6580/k6580_rule_support.h"
 #include "tools/k6580/k6580_selcall_codecs.h"
 #include "tools/k6580/k6580_selcall_identity.h"
 

@@ -83,7 +83,8 @@ TEST_F(K6580ItemMap, EntriesOfTheSameFieldAreThePartsTheLayoutsName) {
 TEST_F(K6580ItemMap, ItemsAreMadeInTheOrderTheyAreSavedAndProgrammed) {
     const std::vector<int> order = {3, 8,  24, 26, 4,  5,  1,  2,  7,  20, 11,
                                     6, 12, 13, 14, 18, 25, 29, 19, 16, 17, 23};
-    EXPECT_EQ(NumbersOf(Encode()), order);
+    MapFieldsToItems(map.get());
+    EXPECT_EQ(NumbersOf(map->GetItemList()), order);
 }
 
 TEST_F(K6580ItemMap, DefaultsGiveTheLayoutsStartBytes) {
@@ -280,11 +281,10 @@ TEST_F(K6580ItemMap, OwnBitsDecodeBackToTheFields) {
 TEST_F(K6580ItemMap, WaitingEncodersWriteNothingOfTheirOwn) {
     // Items only waiting codecs write are left out; shared items keep their size and the bits
     // the other entries wrote.
-    cbsn->SetValue("1234567", 0);
     Choose(selcall, "Fitted");
     vLID->SetStoredValue(2550, 0);
     ITEM_LIST* items = Encode();
-    for (int left : {3, 24, 26, 2, 11, 6, 12, 13, 18, 25, 29, 16, 17, 23})
+    for (int left : {2, 12, 13, 18, 25, 29, 16, 17, 23})
         EXPECT_TRUE(BytesOf(items, left).empty()) << left;
     const std::vector<int> options = BytesOf(items, 4);
     ASSERT_EQ(options.size(), 14u);
@@ -322,11 +322,10 @@ TEST_F(K6580ItemMap, WaitingCodecsAreThoseOfTheRowsWithoutAFunction) {
         }
     }
     EXPECT_GT(waiting, 0);
-    // A waiting decoder that reads the bits its entry's own encoding writes decodes by those.
-    EXPECT_EQ(DecoderOf(k6580ItemMap[9]), nullptr);  // selcall
-    // A decode-only entry has no own encoding to agree with.
-    EXPECT_EQ(DecoderOf(k6580ItemMap[6]), DecodeWaiting);         // configuration
-    EXPECT_EQ(EncoderOf(k6580ItemMap[0]), EncodeWaitingAlone);    // item 3
+    // A waiting decoder with no bits of its own to read leaves its field at the default; a
+    // waiting encoder leaves an item of its own out and keeps a shared item's size.
+    EXPECT_EQ(DecoderOf(k6580ItemMap[36]), DecodeWaiting);        // vLID
+    EXPECT_EQ(EncoderOf(k6580ItemMap[30]), EncodeWaitingAlone);   // item 2
     EXPECT_EQ(EncoderOf(k6580ItemMap[36]), EncodeWaitingInItem);  // vLID in item 4
 }
 

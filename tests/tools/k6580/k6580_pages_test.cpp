@@ -124,14 +124,15 @@ std::vector<std::string> LayoutWalk(const PAGE_LAYOUT& layout) {
 struct PAGE_CASE {
     int n;
     const char* title;
+    const char* refusedByDefault = nullptr;
 };
 
 const PAGE_CASE PAGES[] = {
-    {0, "Specifications"},
+    {0, "Specifications", "ERROR! 'Not Set' is not a valid option."},
     {1, "Options (I)"},
     {2, "Options (II)"},
     {3, "Options (III)"},
-    {4, "Channels (I)"},
+    {4, "Channels (I)", "ERROR! Out of bounds - 0.00000 is less than 126.00000"},
     {5, "Channels (II)"},
     {6, "Scan Groups"},
     {7, "Alpha Symbols"},
@@ -165,14 +166,24 @@ TEST_F(K6580Pages, EachPageOpensWalksItsViewsInOrderAndClosesAfterValidation) {
         EXPECT_EQ(walk, lap);
         desk->Key(RAW_SHIFT_TAB);
         EXPECT_EQ(Focused(), expected.back());
-        // Closing asks first; Yes validates the defaults, which pass.
+        // Closing asks first; Yes validates the defaults, which pass but for the CBSN "Not Set"
+        // of Specifications (never finally validated for that reason) and the first channel's
+        // frequency, which the user has to give: No closes those.
+        messages.Clear();
         desk->Key(RAW_ESC);
         auto* question = dynamic_cast<YES_NO_BOX*>(Front());
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->yesCode, CMD_VALIDATE_AND_CLOSE);
         desk->Key(RAW_ENTER);
+        if (c.refusedByDefault != nullptr) {
+            EXPECT_EQ(Front(), page);
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.refusedByDefault});
+            desk->Key(RAW_ESC);
+            desk->Key(KitAltKeyCode('n'));
+        } else {
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+        }
         EXPECT_EQ(desk->windowManager->Count(), 0);
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     }
 }
 
@@ -227,7 +238,11 @@ TEST_F(K6580Pages, YesWithARefusedFieldLeavesThePageOpenOnIt) {
         const char* focused;
     };
     const Case cases[] = {
-        {"a plain page", 0, [] { txTimer->SetStoredValue(251, 0); },
+        {"a plain page", 0,
+         [] {
+             cbsn->SetValue("1", 0);  // the default "Not Set" would be refused first
+             txTimer->SetStoredValue(251, 0);
+         },
          "ERROR! Out of bounds - 251 is greater than 250", "txTimer@0"},
         {"two decimals", 10, [] { autoAckDelayTime->SetStoredValue(810, 0); },
          "ERROR! Out of bounds - 8.10 is greater than 8.00", "autoAckDelayTime@0"},
@@ -273,6 +288,9 @@ TEST_F(K6580Pages, APageBuiltWithoutBeingShownValidatesForTheFinalValidation) {
         std::function<void()> spoil;
         int result;
     };
+    // The default CBSN "Not Set" is refused by its own check, which is why the final validation
+    // leaves Specifications out; here it gets a number so that the page's other fields count.
+    cbsn->SetValue("1", 0);
     const Case cases[] = {
         {"defaults", 0, [] {}, 0},
         {"a plain page refused", 0, [] { lockOutTimer->SetStoredValue(300, 0); }, -1},
