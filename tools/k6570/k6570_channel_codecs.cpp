@@ -492,8 +492,10 @@ void DecodeChanSquelchSet(RADIO_ITEM* item, FI_ITEM*, int) {
         chan_squelchSet->SetValue(static_cast<std::int16_t>(city), state.row);
     }
     if (radioGeneration == GENERATION_1) {
-        // Generation 1 radios hold neither; these are their fixed values.
-        chan_txCodeNum->SetStoredValue(1, 0);
+        // Generation 1 radios hold neither; these are their fixed values, in every row as the
+        // generation switch gives them, so that no code number 0 is left for a generation-2 radio
+        // this configuration may be programmed into.
+        for (int row = 0; row < K6570_CHANNEL_ROWS; ++row) chan_txCodeNum->SetStoredValue(1, row);
         scanHoldTime->SetStoredValue(5, 0);
     }
     DecodeDone(item);

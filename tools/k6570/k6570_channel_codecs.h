@@ -47,8 +47,8 @@ std::int16_t EncodeChanTxCodeNum(FI_ITEM* field, RADIO_ITEM* item, int row);
 void DecodeChanTxCodeNum(RADIO_ITEM* item, FI_ITEM* field, int row);
 std::int16_t EncodeChanRepeaterNum(FI_ITEM* field, RADIO_ITEM* item, int row);
 void DecodeChanRepeaterNum(RADIO_ITEM* item, FI_ITEM* field, int row);
-// Item 4 byte 0 bit 6 City. Decoding in generation 1 also fixes the first row's code number at 1
-// and the scan hold time at 5 (generation 1 has neither in its items).
+// Item 4 byte 0 bit 6 City. Decoding in generation 1 also fixes every row's code number at 1 and
+// the scan hold time at 5 (generation 1 has neither in its items).
 std::int16_t EncodeChanSquelchSet(FI_ITEM* field, RADIO_ITEM* item, int row);
 void DecodeChanSquelchSet(RADIO_ITEM* item, FI_ITEM* field, int row);
 // Generation 2: item 3 byte 0 bit 1 Start; item 4 byte 0 bit 1 Start or Yes. Cursor 27.

@@ -284,7 +284,7 @@ TEST_F(K6570ChannelCodecs, ScanIsStartWithBothBitsYesWithTheReceiveBitOnly) {
     EXPECT_STREQ(chan_scan->GetEnumString(2), "No");
 }
 
-TEST_F(K6570ChannelCodecs, Generation1DecodesNoScanAndFixesTheFirstCodeAndTheScanHoldTime) {
+TEST_F(K6570ChannelCodecs, Generation1DecodesNoScanAndFixesEveryCodeAndTheScanHoldTime) {
     SwitchToGeneration(1);
     std::vector<int> item9(32, 0);
     item9[21] = 0x96;
@@ -292,7 +292,7 @@ TEST_F(K6570ChannelCodecs, Generation1DecodesNoScanAndFixesTheFirstCodeAndTheSca
             {3, Records({{1, {0x02, 0, 0}}})},
             {9, item9}});
     EXPECT_STREQ(chan_scan->GetEnumString(0), "No");
-    EXPECT_EQ(chan_txCodeNum->GetStoredValue(0), 1);
+    for (int row = 0; row < 9; ++row) EXPECT_EQ(chan_txCodeNum->GetStoredValue(row), 1) << row;
     EXPECT_STREQ(chan_repeaterNum->GetValue(0), "N");
     EXPECT_EQ(scanHoldTime->GetStoredValue(0), 5);
 }
