@@ -90,9 +90,12 @@ void UngreyField(FI_ITEM* item) {
 
 void ResetAllFields(FI_LIST* list) {
     if (list == nullptr) return;
+    const std::int16_t outer = resettingFields;
+    resettingFields = 1;
     for (FI_ITEM* item = list->First(); item != nullptr; item = FI_LIST::Next(item)) {
         if (!item->IsColumn()) item->SetDefault(0);
     }
+    resettingFields = outer;
 }
 
 namespace {

@@ -68,7 +68,7 @@ int TakeIdentityText(char* text) {
 }
 
 int TakeVersionText(char* text) {
-    CopyText(GetToolProfile().versionText, text);
+    CopyText(ToolVersionText(), text);
     return text[0] != '\0' ? 0 : -1;
 }
 

@@ -42,6 +42,11 @@ int GetTestModelIdText(char* text) {
     return 0;
 }
 
+const char* versionAnswer = "0201";
+const char* GetTestVersionText() {
+    return versionAnswer;
+}
+
 std::string Fixture(const char* name) {
     return std::string(KPROG_FIXTURES) + "/data_file/" + name;
 }
@@ -268,6 +273,21 @@ TEST_F(DataFileTest, IdentityTextsAreCutTo32CharactersAndNeverEmpty) {
     profile_.identityText = "";
     EXPECT_EQ(file_.WriteItems(items, Path("b.dat")), -1);
     EXPECT_FALSE(fs::exists(Path("b.dat")));
+}
+
+TEST_F(DataFileTest, TheVersionHookGivesTheVersionEverySaveWritesOrRefusesTheSave) {
+    profile_.getVersionText = GetTestVersionText;
+    ITEM_LIST items;
+    versionAnswer = "0201";
+    ASSERT_EQ(file_.WriteItems(items, Path("a.dat")), 0);
+    EXPECT_EQ(FileBytes(Path("a.dat")).substr(22), std::string("f0000043032303139\r\n\0", 20));
+    versionAnswer = "0101";
+    ASSERT_EQ(file_.WriteItems(items, Path("a.dat")), 0);
+    EXPECT_EQ(FileBytes(Path("a.dat")).substr(22), std::string("f000004303130313A\r\n\0", 20));
+    versionAnswer = nullptr;
+    EXPECT_EQ(file_.WriteItems(items, Path("b.dat")), -1) << "no version, no file";
+    EXPECT_FALSE(fs::exists(Path("b.dat")));
+    versionAnswer = "0201";
 }
 
 struct READ_CASE {
