@@ -124,7 +124,12 @@ void StoreGroup(ITEM_LIST& items, const MSG_RECORD& record) {
 
 int DATA_FILE::DataFileWrite(MAPLIST* mapList, const std::string& fileName) {
     if (mapList == nullptr) return -1;
-    MapFieldsToItems(mapList);
+    const ENCODE_FOR_SAVE encode = GetToolProfile().encodeForSave;
+    if (encode == nullptr) {
+        MapFieldsToItems(mapList);
+    } else if (encode(mapList) != 0) {
+        return -1;
+    }
     return WriteItems(*mapList->GetItemList(), fileName);
 }
 

@@ -15,9 +15,10 @@ constexpr int DATA_FILE_TEXT_SIZE = 32;
 
 class DATA_FILE {
   public:
-    // Saves the configuration: MapFieldsToItems, then WriteItems of the map list's items.
-    // 0, or -1 when the file cannot be created, an item is too large or the tool refuses its
-    // identity (kprog60t without a radio model); the old file is then untouched.
+    // Saves the configuration: MapFieldsToItems (or the tool's encodeForSave), then WriteItems of
+    // the map list's items. 0, or -1 when the tool's encoding refuses, the file cannot be
+    // created, an item is too large or the tool refuses its identity (kprog60t without a radio
+    // model); the old file is then untouched.
     int DataFileWrite(MAPLIST* mapList, const std::string& fileName);
 
     // Loads a configuration: ReadItems into the map list's items and, when the whole file was
