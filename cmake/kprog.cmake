@@ -1,4 +1,5 @@
-# Options every target of ours gets: strict warnings and, on request, the sanitizers.
+# Options every target of ours gets: strict warnings (errors with KPROG_WERROR) and, on request,
+# the sanitizers.
 
 if(KPROG_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -6,8 +7,18 @@ if(KPROG_SANITIZE)
   add_compile_definitions(KPROG_SANITIZED=1)
 endif()
 
+set(KPROG_WARNINGS -Wall -Wextra)
+if(KPROG_WERROR)
+  list(APPEND KPROG_WARNINGS -Werror)
+  # GCC 12 warns falsely about overlapping copies inside std::string at -O3 (-Wrestrict); the
+  # warning stays, but it does not stop the build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND KPROG_WARNINGS -Wno-error=restrict)
+  endif()
+endif()
+
 function(kprog_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE ${KPROG_WARNINGS})
 endfunction()
 
 # kprog_library(name DIR folder [EXCLUDE subfolder ...] [LINK lib ...])
