@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "framework/fields/fi_integer_view.h"
-#include "framework/forms/message_system.h"
 #include "framework/framework_globals.h"
+#include "framework/report_message.h"
 #include "platform/kit/kit_field.h"
 #include "platform/kit/kit_window.h"
 

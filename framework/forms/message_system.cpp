@@ -103,13 +103,3 @@ int MESSAGE_SYSTEM::ReportMessage(KIT_WINDOW_MANAGER* windowManager, int flags, 
     if (windowManager->eventManager != nullptr) PutBack(*windowManager->eventManager, kept);
     return code == CMD_MESSAGE_OK ? MESSAGE_OK : 0;
 }
-
-int ReportOkMessage(const char* format, ...) {
-    if (kitErrorSystem == nullptr || format == nullptr) return 0;
-    char text[MESSAGE_TEXT_SIZE];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    return kitErrorSystem->ReportMessage(kitWindowManager, 0, "", " &OK ", nullptr, "%s", text);
-}
