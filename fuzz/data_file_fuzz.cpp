@@ -20,10 +20,10 @@
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string.h"
 #include "framework/files/data_file.h"
+#include "framework/frame/io_frame.h"
 #include "framework/items/map_list.h"
 #include "framework/items/map_string.h"
 #include "framework/items/radio_item.h"
-#include "framework/link/io_frame.h"
 #include "framework/tool_profile.h"
 
 namespace {

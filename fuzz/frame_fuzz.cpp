@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/link/io_frame.h"
+#include "framework/frame/io_frame.h"
 #include "framework/tool_profile.h"
 
 namespace {

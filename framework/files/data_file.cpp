@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "framework/event_codes.h"
+#include "framework/frame/io_frame.h"
 #include "framework/items/map_list.h"
 #include "framework/items/radio_item.h"
-#include "framework/link/io_frame.h"
 #include "framework/tool_profile.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"

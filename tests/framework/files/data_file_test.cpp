@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/frame/frame_stream.h"
+#include "framework/frame/io_frame.h"
 #include "framework/items/radio_item.h"
-#include "framework/link/frame_stream.h"
-#include "framework/link/io_frame.h"
 #include "framework/tool_profile.h"
 
 namespace {

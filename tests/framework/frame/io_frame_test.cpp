@@ -1,4 +1,4 @@
-#include "framework/link/io_frame.h"
+#include "framework/frame/io_frame.h"
 
 #include <gtest/gtest.h>
 
