@@ -4,8 +4,8 @@
 
 #include "framework/fields/fi_item.h"
 #include "framework/fields/fi_view.h"
-#include "framework/forms/access_item.h"
 #include "framework/framework_globals.h"
+#include "framework/windows/access_item.h"
 #include "platform/kit/kit_menu.h"
 #include "platform/kit/kit_window.h"
 

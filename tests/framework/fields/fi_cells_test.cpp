@@ -7,8 +7,8 @@
 
 #include "framework/event_codes.h"
 #include "framework/fields/fi_string_view.h"
-#include "framework/forms/access_item.h"
 #include "framework/framework_globals.h"
+#include "framework/windows/access_item.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/framework_state.h"
 #include "tests/fakes/kit_test_desk.h"
