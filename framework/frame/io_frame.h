@@ -39,7 +39,7 @@ constexpr int FRAME_END = 116;
 
 // Data bytes one frame carries at most.
 constexpr int FRAME_MAX_LENGTH = 32;
-// Records of a configuration reply (reply type 3).
+// Records of a configuration reply (REPLY_TYPE_CONFIG).
 constexpr int CONFIG_RECORD_COUNT = 4;
 
 // One message of the link or one item of the data file, as a group of frames brings it.
@@ -63,23 +63,34 @@ struct COMMAND_ENTRY {
     std::int16_t replyType;
 };
 
-// Send types: 0 the letter alone; 1 the letter and the out terminator; 2 the letter, the item in
-// hex and the out terminator; 3 nothing; 4 a record and the out terminator.
-// Reply types: 0 nothing is read; 1 a hex text; 2 records without item byte; 3 records whose
-// data are stored as hex text; 4 records with item byte; 5 records with letter and item byte.
+// Send types: what WriteFrame writes of a frame.
+inline constexpr std::int16_t SEND_TYPE_LETTER = 0;       // the letter alone
+inline constexpr std::int16_t SEND_TYPE_LETTER_END = 1;   // the letter and the out terminator
+inline constexpr std::int16_t SEND_TYPE_LETTER_ITEM = 2;  // the letter, the item in hex, the end
+inline constexpr std::int16_t SEND_TYPE_NOTHING = 3;
+inline constexpr std::int16_t SEND_TYPE_RECORD = 4;  // a record and the out terminator
+
+// Reply types: what ReadFrame and ReadRecordGroup read for a frame.
+inline constexpr std::int16_t REPLY_TYPE_NOTHING = 0;
+inline constexpr std::int16_t REPLY_TYPE_TEXT = 1;     // hex bytes up to the in terminator
+inline constexpr std::int16_t REPLY_TYPE_RECORDS = 2;  // records without item byte
+inline constexpr std::int16_t REPLY_TYPE_CONFIG = 3;   // records whose data are kept as hex text
+inline constexpr std::int16_t REPLY_TYPE_ITEM = 4;     // records with item byte
+inline constexpr std::int16_t REPLY_TYPE_LETTER_ITEM = 5;  // records with letter and item byte
+
 inline constexpr COMMAND_ENTRY COMMAND_TABLE[] = {
-    {MSG_WAKE_CR, '\r', 0, 0},
-    {MSG_WAKE_START, '^', 0, 0},
-    {MSG_WAKE_ACK, '#', 0, 0},
-    {MSG_READ_CONFIG, 'r', 2, 3},
-    {MSG_READ_ITEM, 'r', 2, 4},
-    {MSG_WRITE_ITEM, 'w', 4, 0},
-    {MSG_READ_LIST, 'l', 1, 2},
-    {MSG_READ_SIZE, 's', 1, 1},
-    {MSG_ENTER_PROGRAM, 'b', 1, 0},
-    {MSG_EXIT_PROGRAM, 'e', 1, 0},
-    {MSG_FILE_RECORD, 'f', 4, 5},
-    {MSG_SELECT_DATABASE, 'd', 2, 0},
+    {MSG_WAKE_CR, '\r', SEND_TYPE_LETTER, REPLY_TYPE_NOTHING},
+    {MSG_WAKE_START, '^', SEND_TYPE_LETTER, REPLY_TYPE_NOTHING},
+    {MSG_WAKE_ACK, '#', SEND_TYPE_LETTER, REPLY_TYPE_NOTHING},
+    {MSG_READ_CONFIG, 'r', SEND_TYPE_LETTER_ITEM, REPLY_TYPE_CONFIG},
+    {MSG_READ_ITEM, 'r', SEND_TYPE_LETTER_ITEM, REPLY_TYPE_ITEM},
+    {MSG_WRITE_ITEM, 'w', SEND_TYPE_RECORD, REPLY_TYPE_NOTHING},
+    {MSG_READ_LIST, 'l', SEND_TYPE_LETTER_END, REPLY_TYPE_RECORDS},
+    {MSG_READ_SIZE, 's', SEND_TYPE_LETTER_END, REPLY_TYPE_TEXT},
+    {MSG_ENTER_PROGRAM, 'b', SEND_TYPE_LETTER_END, REPLY_TYPE_NOTHING},
+    {MSG_EXIT_PROGRAM, 'e', SEND_TYPE_LETTER_END, REPLY_TYPE_NOTHING},
+    {MSG_FILE_RECORD, 'f', SEND_TYPE_RECORD, REPLY_TYPE_LETTER_ITEM},
+    {MSG_SELECT_DATABASE, 'd', SEND_TYPE_LETTER_ITEM, REPLY_TYPE_NOTHING},
     {0, 0, 0, 0},
 };
 
@@ -136,7 +147,7 @@ struct IO_FRAME {
     // in the table leaves the frame as it is.
     void SetCommand(const MSG_RECORD& record);
 
-    std::uint8_t letter = 0;  // on reading reply type 5, the letter read
+    std::uint8_t letter = 0;  // on reading REPLY_TYPE_LETTER_ITEM, the letter read
     std::uint8_t item = 0;
     std::uint8_t sequence = 0;  // bit 7 set on a record read: its checksum is not tested
     std::uint8_t length = 0;
@@ -144,8 +155,8 @@ struct IO_FRAME {
     std::uint8_t checksum = 0;
     std::uint8_t outTerminator;
     std::int16_t inTerminator;
-    std::int16_t sendType = 3;
-    std::int16_t replyType = 0;
+    std::int16_t sendType = SEND_TYPE_NOTHING;
+    std::int16_t replyType = REPLY_TYPE_NOTHING;
     // Bytes ReadFrame may store at data; nothing beyond is ever written.
     int capacity = 0;
     // Bytes the last ReadFrame stored at data, the NUL of a text included.
@@ -186,9 +197,9 @@ int WriteRecordGroup(IO_FRAME& frame, FRAME_STREAM& stream, const MSG_RECORD& re
 // Reads one record group (one reply of the link, one item of the data file) into the record by
 // the frame's reply type; the frame comes set by SetCommand, its letter is the one expected. The
 // record's length, and for records its item, are set; its kind is left. A group brings at most
-// MaxGroupLength() bytes; a text (reply type 1) at most MAX_ITEM_SIZE - 1 bytes and a NUL; a
-// configuration reply (type 3) exactly four records, each as its hex text and a NUL, length
-// counting the characters without the NULs.
+// MaxGroupLength() bytes; a text (REPLY_TYPE_TEXT) at most MAX_ITEM_SIZE - 1 bytes and a NUL; a
+// configuration reply (REPLY_TYPE_CONFIG) exactly four records, each as its hex text and a NUL,
+// length counting the characters without the NULs.
 // 0 the group is complete; -1 the stream ended before the group; or the first fault: 105 wrong
 // letter, 106 checksum, item mismatch or damaged (ReadFrame), 107 sequence, 112 too long,
 // 114 not four configuration records.

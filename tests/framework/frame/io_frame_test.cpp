@@ -271,7 +271,7 @@ TEST_F(FrameTest, WritesTheWorkedExampleRecordOfTheDataFile) {
     std::uint8_t data[] = {0x12, 0xAB};
     IO_FRAME frame('\n', 0);
     frame.letter = 'f';
-    frame.sendType = 4;
+    frame.sendType = SEND_TYPE_RECORD;
     frame.item = 5;
     frame.length = 2;
     frame.data = data;
@@ -281,10 +281,10 @@ TEST_F(FrameTest, WritesTheWorkedExampleRecordOfTheDataFile) {
     EXPECT_EQ(frame.checksum, 0x3C);
 }
 
-TEST_F(FrameTest, SendTypeThreeWritesNothing) {
+TEST_F(FrameTest, SendTypeNothingWritesNothing) {
     IO_FRAME frame('\r', '>');
     frame.letter = 'x';
-    frame.sendType = 3;
+    frame.sendType = SEND_TYPE_NOTHING;
     FRAME_MEMORY_STREAM out;
     EXPECT_EQ(WriteFrame(frame, out), 0);
     EXPECT_EQ(out.Written(), "");
@@ -295,12 +295,12 @@ TEST_F(FrameTest, SetCommandLeavesTheFrameForAKindNotInTheTable) {
     record.kind = 13;
     IO_FRAME frame('\r', '>');
     frame.letter = 'x';
-    frame.sendType = 1;
-    frame.replyType = 2;
+    frame.sendType = SEND_TYPE_LETTER_END;
+    frame.replyType = REPLY_TYPE_RECORDS;
     frame.SetCommand(record);
     EXPECT_EQ(frame.letter, 'x');
-    EXPECT_EQ(frame.sendType, 1);
-    EXPECT_EQ(frame.replyType, 2);
+    EXPECT_EQ(frame.sendType, SEND_TYPE_LETTER_END);
+    EXPECT_EQ(frame.replyType, REPLY_TYPE_RECORDS);
 }
 
 struct CHECKSUM_CASE {
@@ -320,7 +320,7 @@ TEST_P(ChecksumTest, MakesTheRecordSumToZero) {
     std::vector<std::uint8_t> data = Bytes(GetParam().dataHex);
     IO_FRAME frame('\n', 0);
     frame.letter = 'f';
-    frame.sendType = 4;
+    frame.sendType = SEND_TYPE_RECORD;
     frame.item = static_cast<std::uint8_t>(GetParam().item);
     frame.sequence = static_cast<std::uint8_t>(GetParam().sequence);
     frame.length = static_cast<std::uint8_t>(data.size());
@@ -387,50 +387,57 @@ const std::string NUL(1, '\0');
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadFrameTest,
     testing::Values(
-        READ_CASE{"FileExample", 5, 0, "f05000212AB3C\r\n" + NUL + "f", FRAME_END, 5, 0, 2, "12AB",
+        READ_CASE{"FileExample", REPLY_TYPE_LETTER_ITEM, 0, "f05000212AB3C\r\n" + NUL + "f",
+                  FRAME_END, 5, 0, 2, "12AB", "f"},
+        READ_CASE{"FileLineFeedOnly", REPLY_TYPE_LETTER_ITEM, 0, "f05000212AB3C\n" + NUL, FRAME_END,
+                  5, 0, 2, "12AB", ""},
+        READ_CASE{"LowerCaseHex", REPLY_TYPE_LETTER_ITEM, 0, "f05000212ab3c\r\n" + NUL, FRAME_END,
+                  5, 0, 2, "12AB", ""},
+        READ_CASE{"AnotherRecordFollows", REPLY_TYPE_LETTER_ITEM, 0, "f05000212AB3C\r\nf0501", 0, 5,
+                  0, 2, "12AB", "f0501"},
+        READ_CASE{"LinkKeepsItsTerminator", REPLY_TYPE_ITEM, '>', "05000212AB3C\r\n>", FRAME_END, 5,
+                  0, 2, "12AB", ">"},
+        READ_CASE{"BlanksBeforeBytes", REPLY_TYPE_ITEM, '>', " 05 00 02 12 AB 3C >", FRAME_END, 5,
+                  0, 2, "12AB", ">"},
+        READ_CASE{"WrongChecksum", REPLY_TYPE_ITEM, '>', "05000212AB3D>", FRAME_BAD_CHECKSUM, 5, 0,
+                  2, "12AB", ">"},
+        READ_CASE{"Bit7SkipsTheChecksum", REPLY_TYPE_ITEM, '>', "05800212AB00>", FRAME_END, 5, 0x80,
+                  2, "12AB", ">"},
+        READ_CASE{"Length33RefusedBeforeData", REPLY_TYPE_ITEM, '>', "050021zz>", FRAME_TOO_LONG, 5,
+                  0, 0x21, "", "zz>"},
+        READ_CASE{"NoHexDigit", REPLY_TYPE_ITEM, '>', "0500021GAB3C>", FRAME_BAD_CHECKSUM, -1, 0, 0,
+                  "", "GAB3C>"},
+        READ_CASE{"CutInsideRecord", REPLY_TYPE_LETTER_ITEM, 0, "f050002", FRAME_BAD_CHECKSUM, -1,
+                  0, 0, "", ""},
+        READ_CASE{"CutAfterRecord", REPLY_TYPE_LETTER_ITEM, 0, "f05000212AB3C\r\n",
+                  FRAME_BAD_CHECKSUM, 5, 0, 2, "12AB", ""},
+        READ_CASE{"EmptyStream", REPLY_TYPE_LETTER_ITEM, 0, "", -1, -1, 0, 0, "", ""},
+        READ_CASE{"OnlyLineEnds", REPLY_TYPE_LETTER_ITEM, 0, " \r\n", -1, -1, 0, 0, "", ""},
+        READ_CASE{"NulThenEnd", REPLY_TYPE_LETTER_ITEM, 0, NUL, -1, -1, 0, 0, "", ""},
+        READ_CASE{"EmptyGroup", REPLY_TYPE_LETTER_ITEM, 0, NUL + NUL + "f", FRAME_END, 0, 0, 0, "",
                   "f"},
-        READ_CASE{"FileLineFeedOnly", 5, 0, "f05000212AB3C\n" + NUL, FRAME_END, 5, 0, 2, "12AB",
+        READ_CASE{"TerminatorAlone", REPLY_TYPE_ITEM, '>', "\r\n>", FRAME_END, 0, 0, 0, "", ">"},
+        READ_CASE{"ListRecordHasNoItem", REPLY_TYPE_RECORDS, '>', "00020102FB\r>", FRAME_END, 0, 0,
+                  2, "0102", ">"},
+        READ_CASE{"ConfigRecordAsHexText", REPLY_TYPE_CONFIG, '>', "00000212ab41\r>", FRAME_END, 0,
+                  0, 2, "3132414200", ">"},
+        READ_CASE{"ConfigTerminatorAlone", REPLY_TYPE_CONFIG, '>', ">", FRAME_END, 0, 0, 0, "",
+                  ">"},
+        READ_CASE{"TextUpToTerminator", REPLY_TYPE_TEXT, '>', "3046\r\n4646 >", FRAME_END, -1, 0, 0,
+                  "3046464600", ">"},
+        READ_CASE{"TextWithNoHexDigit", REPLY_TYPE_TEXT, '>', "30X6>", FRAME_BAD_CHECKSUM, -1, 0, 0,
+                  "30", "X6>"},
+        READ_CASE{"TextCutOff", REPLY_TYPE_TEXT, '>', "3046", FRAME_BAD_CHECKSUM, -1, 0, 0, "3046",
                   ""},
-        READ_CASE{"LowerCaseHex", 5, 0, "f05000212ab3c\r\n" + NUL, FRAME_END, 5, 0, 2, "12AB", ""},
-        READ_CASE{"AnotherRecordFollows", 5, 0, "f05000212AB3C\r\nf0501", 0, 5, 0, 2, "12AB",
-                  "f0501"},
-        READ_CASE{"LinkKeepsItsTerminator", 4, '>', "05000212AB3C\r\n>", FRAME_END, 5, 0, 2, "12AB",
-                  ">"},
-        READ_CASE{"BlanksBeforeBytes", 4, '>', " 05 00 02 12 AB 3C >", FRAME_END, 5, 0, 2, "12AB",
-                  ">"},
-        READ_CASE{"WrongChecksum", 4, '>', "05000212AB3D>", FRAME_BAD_CHECKSUM, 5, 0, 2, "12AB",
-                  ">"},
-        READ_CASE{"Bit7SkipsTheChecksum", 4, '>', "05800212AB00>", FRAME_END, 5, 0x80, 2, "12AB",
-                  ">"},
-        READ_CASE{"Length33RefusedBeforeData", 4, '>', "050021zz>", FRAME_TOO_LONG, 5, 0, 0x21, "",
-                  "zz>"},
-        READ_CASE{"NoHexDigit", 4, '>', "0500021GAB3C>", FRAME_BAD_CHECKSUM, -1, 0, 0, "",
-                  "GAB3C>"},
-        READ_CASE{"CutInsideRecord", 5, 0, "f050002", FRAME_BAD_CHECKSUM, -1, 0, 0, "", ""},
-        READ_CASE{"CutAfterRecord", 5, 0, "f05000212AB3C\r\n", FRAME_BAD_CHECKSUM, 5, 0, 2, "12AB",
-                  ""},
-        READ_CASE{"EmptyStream", 5, 0, "", -1, -1, 0, 0, "", ""},
-        READ_CASE{"OnlyLineEnds", 5, 0, " \r\n", -1, -1, 0, 0, "", ""},
-        READ_CASE{"NulThenEnd", 5, 0, NUL, -1, -1, 0, 0, "", ""},
-        READ_CASE{"EmptyGroup", 5, 0, NUL + NUL + "f", FRAME_END, 0, 0, 0, "", "f"},
-        READ_CASE{"TerminatorAlone", 4, '>', "\r\n>", FRAME_END, 0, 0, 0, "", ">"},
-        READ_CASE{"ListRecordHasNoItem", 2, '>', "00020102FB\r>", FRAME_END, 0, 0, 2, "0102", ">"},
-        READ_CASE{"ConfigRecordAsHexText", 3, '>', "00000212ab41\r>", FRAME_END, 0, 0, 2,
-                  "3132414200", ">"},
-        READ_CASE{"ConfigTerminatorAlone", 3, '>', ">", FRAME_END, 0, 0, 0, "", ">"},
-        READ_CASE{"TextUpToTerminator", 1, '>', "3046\r\n4646 >", FRAME_END, -1, 0, 0, "3046464600",
-                  ">"},
-        READ_CASE{"TextWithNoHexDigit", 1, '>', "30X6>", FRAME_BAD_CHECKSUM, -1, 0, 0, "30", "X6>"},
-        READ_CASE{"TextCutOff", 1, '>', "3046", FRAME_BAD_CHECKSUM, -1, 0, 0, "3046", ""},
-        READ_CASE{"NothingIsRead", 0, '>', "05000212AB3C>", FRAME_END, -1, 0, 0, "",
-                  "05000212AB3C>"}),
+        READ_CASE{"NothingIsRead", REPLY_TYPE_NOTHING, '>', "05000212AB3C>", FRAME_END, -1, 0, 0,
+                  "", "05000212AB3C>"}),
     [](const testing::TestParamInfo<READ_CASE>& info) { return std::string(info.param.name); });
 
 TEST(ReadFrame, RefusesARecordLongerThanTheRoomLeftBeforeAnyDataByte) {
     std::uint8_t buffer[4];
     std::memset(buffer, SENTINEL, sizeof buffer);
     IO_FRAME frame('\r', '>');
-    frame.replyType = 4;
+    frame.replyType = REPLY_TYPE_ITEM;
     frame.data = buffer;
     frame.capacity = 1;
     FRAME_MEMORY_STREAM in("05000212AB3C>");
@@ -443,7 +450,7 @@ TEST(ReadFrame, RefusesAConfigRecordWhoseTextWouldNotFit) {
     std::uint8_t buffer[8];
     std::memset(buffer, SENTINEL, sizeof buffer);
     IO_FRAME frame('\r', '>');
-    frame.replyType = 3;
+    frame.replyType = REPLY_TYPE_CONFIG;
     frame.data = buffer;
     frame.capacity = 4;  // "12AB" needs its NUL too
     FRAME_MEMORY_STREAM in("00000212AB41>");
