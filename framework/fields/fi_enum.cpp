@@ -7,7 +7,7 @@
 
 namespace {
 
-const FI_ENUM_ENTRY kNoEntry{0, ""};
+const FI_ENUM_ENTRY NO_ENTRY{0, ""};
 
 }  // namespace
 
@@ -68,7 +68,7 @@ int FI_CHOICE::FindText(const char* text) const {
 }
 
 const FI_ENUM_ENTRY& FI_CHOICE::EntryAt(int position) const {
-    if (position < 0 || position >= entryCount) return kNoEntry;
+    if (position < 0 || position >= entryCount) return NO_ENTRY;
     return entries[static_cast<std::size_t>(position)];
 }
 
