@@ -43,10 +43,18 @@ class QuestionBox : public ::testing::Test {
 
 TEST_F(QuestionBox, ShowsTheQuestionWithYesAndNo) {
     EXPECT_EQ(box->TrueRegion(), (KIT_REGION{15, 8, 59, 13}));
-    EXPECT_NE(desk.Row(8).find("Validation"), std::string::npos) << desk.Rows();
-    EXPECT_NE(desk.Row(10).find("Perform Validation?"), std::string::npos) << desk.Rows();
-    EXPECT_NE(desk.Row(12).find("Yes"), std::string::npos) << desk.Rows();
-    EXPECT_NE(desk.Row(12).find("No"), std::string::npos) << desk.Rows();
+    const char* const boxRows[] = {
+        "╔[≡]════════════ Validation ════════════════╗",
+        "║                                           ║",
+        "║            Perform Validation?            ║",
+        "║                                           ║",
+        "║            Yes              No            ║",
+        "╚═══════════════════════════════════════════╝",
+    };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(desk.Row(8 + i), std::string(15, ' ') + boxRows[i] + std::string(20, ' '))
+            << desk.Rows();
+    }
 }
 
 struct AnswerCase {
