@@ -1,51 +1,16 @@
 #include "tools/k6580/k6580_item_map.h"
 
-#include <cstring>
-
-#include "framework/items/map_string.h"
-#include "framework/items/radio_item.h"
 #include "tools/k6580/k6580_field_table.h"
 #include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_radio_page.h"
 #include "tools/k6580/k6580_selcall_setup.h"
 
-namespace {
-
-constexpr K6580_MAP_ROW Bits(K6580_ENTRY_KIND kind, std::uint8_t item, std::uint16_t bytesPerValue,
-                             std::uint8_t bitOffset, std::uint8_t bitWidth, const char* field,
-                             std::uint8_t flags) {
-    K6580_MAP_ROW row{};
-    row.kind = kind;
-    row.item = item;
-    row.bytesPerValue = bytesPerValue;
-    row.bitOffset = bitOffset;
-    row.bitWidth = bitWidth;
-    row.field = field;
-    row.flags = flags;
-    return row;
-}
-
-constexpr K6580_MAP_ROW Text(std::uint8_t item, std::uint16_t bytesPerValue, std::uint8_t coding,
-                             std::uint8_t startByte, std::uint8_t maxLength, const char* field,
-                             std::uint8_t flags) {
-    K6580_MAP_ROW row{};
-    row.kind = ENTRY_STRING;
-    row.item = item;
-    row.bytesPerValue = bytesPerValue;
-    row.coding = coding;
-    row.startByte = startByte;
-    row.maxLength = maxLength;
-    row.field = field;
-    row.flags = flags;
-    return row;
-}
-
-}  // namespace
+using namespace map_rows;
 
 // Decoders rely on this order: radioType (entry 1) comes before everything that depends on the
 // band, the key functions of item 19 before the preset calls that follow them, item 23 last.
 // clang-format off
-constexpr K6580_MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
+constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*   1 */ Bits(ENTRY_ENUM, 3, 5, 32, 1, "radioType", 0).Decoded("DecodeRadioType").Encoded("EncodeRadioType"),
     /*   2 */ Bits(ENTRY_ENUM, 8, 1, 0, 8, "radioLanguage", 0),
     /*   3 */ Bits(ENTRY_ENUM, 24, 3111, 48, 1, "radioLanguage", MAP_ENCODE_ONLY).Encoded("EncodeRadioMessages"),
@@ -167,71 +132,10 @@ constexpr K6580_MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
 };
 // clang-format on
 
-namespace {
-
-bool Encodes(const K6580_MAP_ROW& row) {
-    return (row.flags & (MAP_DECODE_ONLY | MAP_READ_ONLY)) == 0;
-}
-
-// Another entry of the row's item writes it already: by its own bits or by a built encoder.
-bool ItemCodedElsewhere(const K6580_MAP_ROW& row) {
-    for (const K6580_MAP_ROW& other : k6580ItemMap)
-        if (&other != &row && other.item == row.item && Encodes(other) && !other.EncodeWaits())
-            return true;
-    return false;
-}
-
-MAP_ENTRY* MakeEntry(const K6580_MAP_ROW& row) {
-    FI_ITEM* field = FieldItem(row.field);
-    const MAP_DECODE_CALLBACK decode = DecoderOf(row);
-    const MAP_ENCODE_CALLBACK encode = EncoderOf(row);
-    switch (row.kind) {
-        case ENTRY_INTEGER:
-            return new MAP_INTEGER(row.item, row.bytesPerValue, row.bitOffset, row.bitWidth, field,
-                                   0, row.bitWidth, row.flags, decode, encode, nullptr, 0, 0);
-        case ENTRY_ENUM:
-            return new MAP_ENUM(row.item, row.bytesPerValue, row.bitOffset, row.bitWidth, field, 0,
-                                row.bitWidth, row.flags, decode, encode, nullptr, 0, 0);
-        case ENTRY_BUTT:
-            return new MAP_BUTT(row.item, row.bytesPerValue, row.bitOffset, row.bitWidth, field, 0,
-                                row.bitWidth, row.flags, decode, encode, nullptr, 0, 0);
-        default:
-            return new MAP_STRING(row.item, row.coding, row.bytesPerValue, row.startByte,
-                                  row.maxLength, field, row.flags, decode, encode, nullptr, 0, 0);
-    }
-}
-
-}  // namespace
-
-std::int16_t EncodeWaitingInItem(FI_ITEM*, RADIO_ITEM* item, int) {
-    item->cursor = static_cast<std::uint16_t>(ItemValueSize(*item));
-    return 0;
-}
-
-std::int16_t EncodeWaitingAlone(FI_ITEM*, RADIO_ITEM* item, int) {
-    item->cursor = 0;
-    return 0;
-}
-
-void DecodeWaiting(RADIO_ITEM* item, FI_ITEM* field, int) {
-    // Decoding cleared the numbers; until its codec reads the item the field keeps its default.
-    if (!field->IsColumn())
-        for (int cell = 0; cell < field->cellCount; ++cell) field->SetDefault(cell);
-    item->cursor = static_cast<std::uint16_t>(item->GetSize());
-}
-
-MAP_ENCODE_CALLBACK EncoderOf(const K6580_MAP_ROW& row) {
-    if (!row.EncodeWaits()) return row.encode.function;
-    return ItemCodedElsewhere(row) ? EncodeWaitingInItem : EncodeWaitingAlone;
-}
-
-MAP_DECODE_CALLBACK DecoderOf(const K6580_MAP_ROW& row) {
-    if (!row.DecodeWaits()) return row.decode.function;
-    // Its own bits are what its own encoding wrote, so a load keeps them.
-    if (row.kind != ENTRY_STRING && row.encode.name == nullptr && Encodes(row)) return nullptr;
-    return DecodeWaiting;
+MAP_ENCODE_CALLBACK EncoderOf(const MAP_ROW& row) {
+    return EncoderOf(k6580ItemMap, row);
 }
 
 void BuildItemMap(MAPLIST* map) {
-    for (const K6580_MAP_ROW& row : k6580ItemMap) KitListAdd(*map, MakeEntry(row));
+    BuildMapEntries(k6580ItemMap, FieldItem, map);
 }

@@ -292,7 +292,7 @@ TEST_F(K6580FieldTable, BuiltItemsCarryTheCallbacksOfTheirRows) {
     const std::vector<FI_ITEM*> items = Items(fields.get());
     ASSERT_EQ(items.size(), std::size(k6580FieldTable));
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const K6580_FIELD_ROW& row = k6580FieldTable[i];
+        const FIELD_ROW& row = k6580FieldTable[i];
         SCOPED_TRACE(row.identifier);
         if (auto* choice = dynamic_cast<FI_CHOICE*>(items[i])) {
             EXPECT_EQ(choice->checkCallback, row.check.function);

@@ -22,7 +22,7 @@ std::vector<MAP_ENTRY*> Entries(MAPLIST* map) {
     return entries;
 }
 
-bool IsKind(MAP_ENTRY* entry, K6580_ENTRY_KIND kind) {
+bool IsKind(MAP_ENTRY* entry, MAP_ROW_KIND kind) {
     switch (kind) {
         case ENTRY_INTEGER:
             return dynamic_cast<MAP_INTEGER*>(entry) != nullptr;
@@ -39,7 +39,7 @@ TEST_F(K6580ItemMap, MapHoldsEveryRowInOrder) {
     const std::vector<MAP_ENTRY*> entries = Entries(map.get());
     ASSERT_EQ(entries.size(), 118u);
     for (int i = 0; i < K6580_MAP_COUNT; ++i) {
-        const K6580_MAP_ROW& row = k6580ItemMap[i];
+        const MAP_ROW& row = k6580ItemMap[i];
         MAP_ENTRY* entry = entries[static_cast<std::size_t>(i)];
         SCOPED_TRACE(std::to_string(i + 1) + " " + row.field);
         EXPECT_TRUE(IsKind(entry, row.kind));
@@ -75,7 +75,7 @@ TEST_F(K6580ItemMap, EntriesOfTheSameFieldAreThePartsTheLayoutsName) {
     EXPECT_EQ(k6580ItemMap[117].item, 23);
     // Items 9, 10, 21, 22 and 27 are in no entry; item 0 is the identity record.
     std::set<int> items;
-    for (const K6580_MAP_ROW& row : k6580ItemMap) items.insert(row.item);
+    for (const MAP_ROW& row : k6580ItemMap) items.insert(row.item);
     for (int absent : {0, 9, 10, 21, 22, 27}) EXPECT_EQ(items.count(absent), 0u) << absent;
     EXPECT_EQ(items.size(), 24u);
 }
@@ -305,7 +305,7 @@ TEST_F(K6580ItemMap, WaitingDecodersLeaveTheirFieldsAtTheDefault) {
 
 TEST_F(K6580ItemMap, WaitingCodecsAreThoseOfTheRowsWithoutAFunction) {
     int waiting = 0;
-    for (const K6580_MAP_ROW& row : k6580ItemMap) {
+    for (const MAP_ROW& row : k6580ItemMap) {
         SCOPED_TRACE(row.field);
         if (row.EncodeWaits()) {
             ++waiting;
