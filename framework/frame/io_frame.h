@@ -24,7 +24,7 @@ constexpr std::int16_t MSG_FILE_RECORD = 10;
 constexpr std::int16_t MSG_SELECT_DATABASE = 11;
 constexpr std::int16_t MSG_EXIT_PROGRAM = 12;
 
-// Result codes; LINK_ERROR_TABLE holds the texts of all but FRAME_END.
+// Result codes; LINK_ERROR_TABLE holds the texts of all but REPLY_OK and FRAME_END.
 constexpr int REPLY_OK = 100;
 constexpr int REPLY_UNKNOWN_ERROR = 101;
 constexpr int FRAME_WRONG_LETTER = 105;
