@@ -6,8 +6,8 @@
 
 #include "framework/event_codes.h"
 #include "framework/fields/fi_row_array.h"
-#include "framework/forms/message_system.h"
 #include "framework/framework_globals.h"
+#include "framework/report_message.h"
 #include "platform/heap.h"
 #include "platform/kit/kit_event.h"
 #include "platform/kit/kit_window_manager.h"

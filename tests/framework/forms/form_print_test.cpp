@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "framework/event_codes.h"
-#include "framework/forms/form_prompt.h"
-#include "framework/forms/form_text.h"
 #include "framework/forms/form_window.h"
 #include "framework/forms/print_spooler.h"
+#include "framework/windows/form_prompt.h"
+#include "framework/windows/form_text.h"
 #include "platform/dos/dos_temp.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/framework_state.h"

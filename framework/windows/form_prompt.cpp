@@ -1,4 +1,4 @@
-#include "framework/forms/form_prompt.h"
+#include "framework/windows/form_prompt.h"
 
 #include "framework/event_codes.h"
 

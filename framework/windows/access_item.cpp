@@ -1,4 +1,4 @@
-#include "framework/forms/access_item.h"
+#include "framework/windows/access_item.h"
 
 ACCESS_ITEM::ACCESS_ITEM(const char* text, int value, std::int16_t requiredLevel)
     : KIT_POPUP_ITEM(text, MI_NO_FLAGS, BT_SEND_VALUE, OF_SHARED_TEXT, nullptr, value),

@@ -1,4 +1,4 @@
-#include "framework/link/frame_stream.h"
+#include "framework/frame/frame_stream.h"
 
 #include <gtest/gtest.h>
 

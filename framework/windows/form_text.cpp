@@ -1,4 +1,4 @@
-#include "framework/forms/form_text.h"
+#include "framework/windows/form_text.h"
 
 #include "framework/event_codes.h"
 

@@ -1,4 +1,4 @@
-#include "framework/forms/access_item.h"
+#include "framework/windows/access_item.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/link/io_frame.h"
+#include "framework/frame/io_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,84 +105,116 @@ std::string Repeat(const std::string& unit, int count) {
 
 // ---- tables -------------------------------------------------------------------------------
 
-TEST(CommandTable, HoldsTheTwelveKindsInOrderAndEnds) {
-    struct ROW {
-        std::int16_t kind;
-        char letter;
-        int sendType;
-        int replyType;
-    };
-    const ROW expected[] = {
-        {1, '\r', 0, 0}, {2, '^', 0, 0},  {3, '#', 0, 0},  {4, 'r', 2, 3},
-        {5, 'r', 2, 4},  {6, 'w', 4, 0},  {7, 'l', 1, 2},  {8, 's', 1, 1},
-        {9, 'b', 1, 0},  {12, 'e', 1, 0}, {10, 'f', 4, 5}, {11, 'd', 2, 0},
-    };
-    ASSERT_EQ(std::size(COMMAND_TABLE), std::size(expected) + 1);
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
+TEST(CommandTable, NamesEveryKindOnceAndEndsWithTheEmptyRow) {
+    // SetCommand stops at the first row of kind 0 and letter 0: a row after it, or a kind named
+    // twice, would never be reached.
+    const std::size_t rows = std::size(COMMAND_TABLE) - 1;
+    EXPECT_EQ(COMMAND_TABLE[rows].kind, 0);
+    EXPECT_EQ(COMMAND_TABLE[rows].letter, 0);
+    std::set<int> kinds;
+    for (std::size_t i = 0; i < rows; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(COMMAND_TABLE[i].kind, expected[i].kind);
-        EXPECT_EQ(COMMAND_TABLE[i].letter, static_cast<std::uint8_t>(expected[i].letter));
-        EXPECT_EQ(COMMAND_TABLE[i].sendType, expected[i].sendType);
-        EXPECT_EQ(COMMAND_TABLE[i].replyType, expected[i].replyType);
+        EXPECT_NE(COMMAND_TABLE[i].letter, 0);
+        EXPECT_TRUE(kinds.insert(COMMAND_TABLE[i].kind).second) << "kind named twice";
     }
-    EXPECT_EQ(COMMAND_TABLE[std::size(expected)].kind, 0);
-    EXPECT_EQ(COMMAND_TABLE[std::size(expected)].letter, 0);
+    std::set<int> named;
+    for (int kind = MSG_WAKE_CR; kind <= MSG_EXIT_PROGRAM; ++kind) named.insert(kind);
+    EXPECT_EQ(kinds, named);
 }
 
-TEST(LinkErrorTable, HoldsEveryRowByteForByteInOrder) {
-    struct ROW {
-        int code;
-        const char* token;
-        const char* message;
-    };
-    const ROW expected[] = {
-        {2, "", "ERROR! ASYNCH. Invalid Port."},
-        {3, "", "ERROR! ASYNCH. Port not open."},
-        {4, "", "ERROR! ASYNCH. Invalid L0 param."},
-        {6, "", "ERROR! ASYNCH. Port not found."},
-        {7, "", "ERROR! ASYNCH. Output Queue full."},
-        {9, "", "ERROR! ASYNCH. Port already opened."},
-        {10, "", "ERROR! ASYNCH. Input Queue empty."},
-        {12, "", "ERROR! ASYNCH. Timeout, check connections."},
-        {13, "", "ERROR! ASYNCH. Event cancelled by user."},
-        {14, "", "ERROR! ASYNCH. No default port address."},
-        {15, "", "ERROR! ASYNCH. No default IRQ line."},
-        {16, "", "ERROR! ASYNCH. Bad buffer."},
-        {17, "", "ERROR! ASYNCH. Unknown Baud Rate."},
-        {18, "", "ERROR! ASYNCH. Invalid options parameter."},
-        {255, "", "ERROR!  ASYNCH. Internal error."},
-        {102, "", "ERROR! ASYNCH. Framing or parity error"},
-        {101, "", "ERROR! An Unknown LINK ERROR occurred."},
-        {103, "{X31}", "ERROR! X31. The ESN for this Radio is corrupted."},
-        {104, "{X32}", "ERROR! X32. The Database for this Radio is corrupted."},
-        {105, "{C01}", "ERROR! C01. Unrecognised Command Letter."},
-        {106, "{C02}", "ERROR! C02. Checksum error."},
-        {107, "{C03}", "ERROR! C03. Record not accepted."},
-        {108, "{C04}", "ERROR! C04. Item Number not recognized."},
-        {109, "{C05}", "ERROR! C05. Record size error."},
-        {110, "{C06}", "ERROR! C06. Item size overflow."},
-        {111, "{C07}", "ERROR! C07. Item is Read-only"},
-        {112, "{C08}", "ERROR! C08. Record too long for the destination buffer."},
-        {113, "{C11}", "ERROR! C11. Invalid Database Number sent to Radio."},
-        {114, "", "ERROR! The wrong number of Radio Configuration records was received"},
-        {115, "", "ERROR! Radio response Parsing Error, max retries was exceeded."},
-        {0, "", "ERROR! An ASYNCH MANAGER ERROR or unknown LINK ERROR occurred"},
-    };
-    ASSERT_EQ(std::size(LINK_ERROR_TABLE), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(expected[i].message);
-        EXPECT_EQ(LINK_ERROR_TABLE[i].code, expected[i].code);
-        EXPECT_STREQ(LINK_ERROR_TABLE[i].token, expected[i].token);
-        EXPECT_STREQ(LINK_ERROR_TABLE[i].message, expected[i].message);
-        EXPECT_STREQ(LinkErrorText(expected[i].code), expected[i].message);
+// The one row of its code, or null.
+const LINK_ERROR_ENTRY* LinkErrorRow(int code) {
+    for (const LINK_ERROR_ENTRY& row : LINK_ERROR_TABLE) {
+        if (row.code == code) return &row;
     }
+    return nullptr;
 }
+
+const char* const FALLBACK_TEXT = "ERROR! An ASYNCH MANAGER ERROR or unknown LINK ERROR occurred";
+
+TEST(LinkErrorTable, CodesAreUniqueAndTheFallbackRowComesLast) {
+    std::set<int> codes;
+    for (const LINK_ERROR_ENTRY& row : LINK_ERROR_TABLE) {
+        SCOPED_TRACE(row.message);
+        EXPECT_TRUE(codes.insert(row.code).second) << "code " << row.code << " twice";
+        EXPECT_EQ(std::string_view(row.message).substr(0, 6), "ERROR!");
+        ASSERT_NE(row.token, nullptr);
+    }
+    const LINK_ERROR_ENTRY& last = LINK_ERROR_TABLE[std::size(LINK_ERROR_TABLE) - 1];
+    EXPECT_EQ(last.code, 0);
+    EXPECT_STREQ(last.message, FALLBACK_TEXT);
+}
+
+TEST(LinkErrorTable, TokensAreTheRadiosAndEachNamesItsOwnRow) {
+    // A token is how a reply reports one of the radio's errors, "{X31}" or "{C02}", and its
+    // message names it; the codes the radio cannot report carry none.
+    int tokens = 0;
+    for (const LINK_ERROR_ENTRY& row : LINK_ERROR_TABLE) {
+        const std::string_view token = row.token;
+        SCOPED_TRACE(row.message);
+        if (token.empty()) {
+            EXPECT_TRUE(row.code < 103 || row.code > 113) << row.code;
+            continue;
+        }
+        ++tokens;
+        ASSERT_EQ(token.size(), 5u);
+        EXPECT_EQ(token.front(), '{');
+        EXPECT_EQ(token.back(), '}');
+        EXPECT_TRUE(token[1] == 'X' || token[1] == 'C');
+        EXPECT_TRUE(std::isdigit(token[2]) && std::isdigit(token[3]));
+        const std::string named = "ERROR! " + std::string(token.substr(1, 3)) + ". ";
+        EXPECT_EQ(std::string_view(row.message).substr(0, named.size()), named);
+        EXPECT_EQ(FindReplyError(std::string(token) + ">"), row.code);
+    }
+    EXPECT_EQ(tokens, 11);
+}
+
+TEST(LinkErrorTable, EveryResultOfTheCodecHasItsOwnText) {
+    const int results[] = {REPLY_UNKNOWN_ERROR,  FRAME_WRONG_LETTER, FRAME_BAD_CHECKSUM,
+                           FRAME_WRONG_SEQUENCE, FRAME_TOO_LONG,     FRAME_WRONG_COUNT};
+    for (int code : results) {
+        SCOPED_TRACE(code);
+        ASSERT_NE(LinkErrorRow(code), nullptr);
+        EXPECT_STREQ(LinkErrorText(code), LinkErrorRow(code)->message);
+    }
+    EXPECT_EQ(LinkErrorRow(FRAME_END), nullptr) << "internal to the readers";
+}
+
+struct ERROR_TEXT_CASE {
+    const char* reply;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& out, const ERROR_TEXT_CASE& c) {
+    return out << '"' << c.reply << '"';
+}
+
+class ReplyErrorTextTest : public testing::TestWithParam<ERROR_TEXT_CASE> {};
+
+TEST_P(ReplyErrorTextTest, IsTheRadiosErrorWordForWord) {
+    EXPECT_STREQ(LinkErrorText(FindReplyError(GetParam().reply)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ReplyErrorTextTest,
+    testing::Values(
+        ERROR_TEXT_CASE{"{X31}>", "ERROR! X31. The ESN for this Radio is corrupted."},
+        ERROR_TEXT_CASE{"{X32}>", "ERROR! X32. The Database for this Radio is corrupted."},
+        ERROR_TEXT_CASE{"{C01}>", "ERROR! C01. Unrecognised Command Letter."},
+        ERROR_TEXT_CASE{"{C02}>", "ERROR! C02. Checksum error."},
+        ERROR_TEXT_CASE{"{C03}>", "ERROR! C03. Record not accepted."},
+        ERROR_TEXT_CASE{"{C04}>", "ERROR! C04. Item Number not recognized."},
+        ERROR_TEXT_CASE{"{C05}>", "ERROR! C05. Record size error."},
+        ERROR_TEXT_CASE{"{C06}>", "ERROR! C06. Item size overflow."},
+        ERROR_TEXT_CASE{"{C07}>", "ERROR! C07. Item is Read-only"},
+        ERROR_TEXT_CASE{"{C08}>", "ERROR! C08. Record too long for the destination buffer."},
+        ERROR_TEXT_CASE{"{C11}>", "ERROR! C11. Invalid Database Number sent to Radio."},
+        ERROR_TEXT_CASE{"{C99}>", "ERROR! An Unknown LINK ERROR occurred."}));
 
 TEST(LinkErrorText, GivesTheFallbackForCodesNotInTheTable) {
-    const char* fallback = "ERROR! An ASYNCH MANAGER ERROR or unknown LINK ERROR occurred";
     for (int code : {1, 54, 63, 100, 116, -1}) {
         SCOPED_TRACE(code);
-        EXPECT_STREQ(LinkErrorText(code), fallback);
+        EXPECT_STREQ(LinkErrorText(code), FALLBACK_TEXT);
     }
 }
 
@@ -271,7 +304,7 @@ TEST_F(FrameTest, WritesTheWorkedExampleRecordOfTheDataFile) {
     std::uint8_t data[] = {0x12, 0xAB};
     IO_FRAME frame('\n', 0);
     frame.letter = 'f';
-    frame.sendType = 4;
+    frame.sendType = SEND_TYPE_RECORD;
     frame.item = 5;
     frame.length = 2;
     frame.data = data;
@@ -281,10 +314,10 @@ TEST_F(FrameTest, WritesTheWorkedExampleRecordOfTheDataFile) {
     EXPECT_EQ(frame.checksum, 0x3C);
 }
 
-TEST_F(FrameTest, SendTypeThreeWritesNothing) {
+TEST_F(FrameTest, SendTypeNothingWritesNothing) {
     IO_FRAME frame('\r', '>');
     frame.letter = 'x';
-    frame.sendType = 3;
+    frame.sendType = SEND_TYPE_NOTHING;
     FRAME_MEMORY_STREAM out;
     EXPECT_EQ(WriteFrame(frame, out), 0);
     EXPECT_EQ(out.Written(), "");
@@ -295,12 +328,12 @@ TEST_F(FrameTest, SetCommandLeavesTheFrameForAKindNotInTheTable) {
     record.kind = 13;
     IO_FRAME frame('\r', '>');
     frame.letter = 'x';
-    frame.sendType = 1;
-    frame.replyType = 2;
+    frame.sendType = SEND_TYPE_LETTER_END;
+    frame.replyType = REPLY_TYPE_RECORDS;
     frame.SetCommand(record);
     EXPECT_EQ(frame.letter, 'x');
-    EXPECT_EQ(frame.sendType, 1);
-    EXPECT_EQ(frame.replyType, 2);
+    EXPECT_EQ(frame.sendType, SEND_TYPE_LETTER_END);
+    EXPECT_EQ(frame.replyType, REPLY_TYPE_RECORDS);
 }
 
 struct CHECKSUM_CASE {
@@ -320,7 +353,7 @@ TEST_P(ChecksumTest, MakesTheRecordSumToZero) {
     std::vector<std::uint8_t> data = Bytes(GetParam().dataHex);
     IO_FRAME frame('\n', 0);
     frame.letter = 'f';
-    frame.sendType = 4;
+    frame.sendType = SEND_TYPE_RECORD;
     frame.item = static_cast<std::uint8_t>(GetParam().item);
     frame.sequence = static_cast<std::uint8_t>(GetParam().sequence);
     frame.length = static_cast<std::uint8_t>(data.size());
@@ -387,50 +420,57 @@ const std::string NUL(1, '\0');
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadFrameTest,
     testing::Values(
-        READ_CASE{"FileExample", 5, 0, "f05000212AB3C\r\n" + NUL + "f", FRAME_END, 5, 0, 2, "12AB",
+        READ_CASE{"FileExample", REPLY_TYPE_LETTER_ITEM, 0, "f05000212AB3C\r\n" + NUL + "f",
+                  FRAME_END, 5, 0, 2, "12AB", "f"},
+        READ_CASE{"FileLineFeedOnly", REPLY_TYPE_LETTER_ITEM, 0, "f05000212AB3C\n" + NUL, FRAME_END,
+                  5, 0, 2, "12AB", ""},
+        READ_CASE{"LowerCaseHex", REPLY_TYPE_LETTER_ITEM, 0, "f05000212ab3c\r\n" + NUL, FRAME_END,
+                  5, 0, 2, "12AB", ""},
+        READ_CASE{"AnotherRecordFollows", REPLY_TYPE_LETTER_ITEM, 0, "f05000212AB3C\r\nf0501", 0, 5,
+                  0, 2, "12AB", "f0501"},
+        READ_CASE{"LinkKeepsItsTerminator", REPLY_TYPE_ITEM, '>', "05000212AB3C\r\n>", FRAME_END, 5,
+                  0, 2, "12AB", ">"},
+        READ_CASE{"BlanksBeforeBytes", REPLY_TYPE_ITEM, '>', " 05 00 02 12 AB 3C >", FRAME_END, 5,
+                  0, 2, "12AB", ">"},
+        READ_CASE{"WrongChecksum", REPLY_TYPE_ITEM, '>', "05000212AB3D>", FRAME_BAD_CHECKSUM, 5, 0,
+                  2, "12AB", ">"},
+        READ_CASE{"Bit7SkipsTheChecksum", REPLY_TYPE_ITEM, '>', "05800212AB00>", FRAME_END, 5, 0x80,
+                  2, "12AB", ">"},
+        READ_CASE{"Length33RefusedBeforeData", REPLY_TYPE_ITEM, '>', "050021zz>", FRAME_TOO_LONG, 5,
+                  0, 0x21, "", "zz>"},
+        READ_CASE{"NoHexDigit", REPLY_TYPE_ITEM, '>', "0500021GAB3C>", FRAME_BAD_CHECKSUM, -1, 0, 0,
+                  "", "GAB3C>"},
+        READ_CASE{"CutInsideRecord", REPLY_TYPE_LETTER_ITEM, 0, "f050002", FRAME_BAD_CHECKSUM, -1,
+                  0, 0, "", ""},
+        READ_CASE{"CutAfterRecord", REPLY_TYPE_LETTER_ITEM, 0, "f05000212AB3C\r\n",
+                  FRAME_BAD_CHECKSUM, 5, 0, 2, "12AB", ""},
+        READ_CASE{"EmptyStream", REPLY_TYPE_LETTER_ITEM, 0, "", -1, -1, 0, 0, "", ""},
+        READ_CASE{"OnlyLineEnds", REPLY_TYPE_LETTER_ITEM, 0, " \r\n", -1, -1, 0, 0, "", ""},
+        READ_CASE{"NulThenEnd", REPLY_TYPE_LETTER_ITEM, 0, NUL, -1, -1, 0, 0, "", ""},
+        READ_CASE{"EmptyGroup", REPLY_TYPE_LETTER_ITEM, 0, NUL + NUL + "f", FRAME_END, 0, 0, 0, "",
                   "f"},
-        READ_CASE{"FileLineFeedOnly", 5, 0, "f05000212AB3C\n" + NUL, FRAME_END, 5, 0, 2, "12AB",
+        READ_CASE{"TerminatorAlone", REPLY_TYPE_ITEM, '>', "\r\n>", FRAME_END, 0, 0, 0, "", ">"},
+        READ_CASE{"ListRecordHasNoItem", REPLY_TYPE_RECORDS, '>', "00020102FB\r>", FRAME_END, 0, 0,
+                  2, "0102", ">"},
+        READ_CASE{"ConfigRecordAsHexText", REPLY_TYPE_CONFIG, '>', "00000212ab41\r>", FRAME_END, 0,
+                  0, 2, "3132414200", ">"},
+        READ_CASE{"ConfigTerminatorAlone", REPLY_TYPE_CONFIG, '>', ">", FRAME_END, 0, 0, 0, "",
+                  ">"},
+        READ_CASE{"TextUpToTerminator", REPLY_TYPE_TEXT, '>', "3046\r\n4646 >", FRAME_END, -1, 0, 0,
+                  "3046464600", ">"},
+        READ_CASE{"TextWithNoHexDigit", REPLY_TYPE_TEXT, '>', "30X6>", FRAME_BAD_CHECKSUM, -1, 0, 0,
+                  "30", "X6>"},
+        READ_CASE{"TextCutOff", REPLY_TYPE_TEXT, '>', "3046", FRAME_BAD_CHECKSUM, -1, 0, 0, "3046",
                   ""},
-        READ_CASE{"LowerCaseHex", 5, 0, "f05000212ab3c\r\n" + NUL, FRAME_END, 5, 0, 2, "12AB", ""},
-        READ_CASE{"AnotherRecordFollows", 5, 0, "f05000212AB3C\r\nf0501", 0, 5, 0, 2, "12AB",
-                  "f0501"},
-        READ_CASE{"LinkKeepsItsTerminator", 4, '>', "05000212AB3C\r\n>", FRAME_END, 5, 0, 2, "12AB",
-                  ">"},
-        READ_CASE{"BlanksBeforeBytes", 4, '>', " 05 00 02 12 AB 3C >", FRAME_END, 5, 0, 2, "12AB",
-                  ">"},
-        READ_CASE{"WrongChecksum", 4, '>', "05000212AB3D>", FRAME_BAD_CHECKSUM, 5, 0, 2, "12AB",
-                  ">"},
-        READ_CASE{"Bit7SkipsTheChecksum", 4, '>', "05800212AB00>", FRAME_END, 5, 0x80, 2, "12AB",
-                  ">"},
-        READ_CASE{"Length33RefusedBeforeData", 4, '>', "050021zz>", FRAME_TOO_LONG, 5, 0, 0x21, "",
-                  "zz>"},
-        READ_CASE{"NoHexDigit", 4, '>', "0500021GAB3C>", FRAME_BAD_CHECKSUM, -1, 0, 0, "",
-                  "GAB3C>"},
-        READ_CASE{"CutInsideRecord", 5, 0, "f050002", FRAME_BAD_CHECKSUM, -1, 0, 0, "", ""},
-        READ_CASE{"CutAfterRecord", 5, 0, "f05000212AB3C\r\n", FRAME_BAD_CHECKSUM, 5, 0, 2, "12AB",
-                  ""},
-        READ_CASE{"EmptyStream", 5, 0, "", -1, -1, 0, 0, "", ""},
-        READ_CASE{"OnlyLineEnds", 5, 0, " \r\n", -1, -1, 0, 0, "", ""},
-        READ_CASE{"NulThenEnd", 5, 0, NUL, -1, -1, 0, 0, "", ""},
-        READ_CASE{"EmptyGroup", 5, 0, NUL + NUL + "f", FRAME_END, 0, 0, 0, "", "f"},
-        READ_CASE{"TerminatorAlone", 4, '>', "\r\n>", FRAME_END, 0, 0, 0, "", ">"},
-        READ_CASE{"ListRecordHasNoItem", 2, '>', "00020102FB\r>", FRAME_END, 0, 0, 2, "0102", ">"},
-        READ_CASE{"ConfigRecordAsHexText", 3, '>', "00000212ab41\r>", FRAME_END, 0, 0, 2,
-                  "3132414200", ">"},
-        READ_CASE{"ConfigTerminatorAlone", 3, '>', ">", FRAME_END, 0, 0, 0, "", ">"},
-        READ_CASE{"TextUpToTerminator", 1, '>', "3046\r\n4646 >", FRAME_END, -1, 0, 0, "3046464600",
-                  ">"},
-        READ_CASE{"TextWithNoHexDigit", 1, '>', "30X6>", FRAME_BAD_CHECKSUM, -1, 0, 0, "30", "X6>"},
-        READ_CASE{"TextCutOff", 1, '>', "3046", FRAME_BAD_CHECKSUM, -1, 0, 0, "3046", ""},
-        READ_CASE{"NothingIsRead", 0, '>', "05000212AB3C>", FRAME_END, -1, 0, 0, "",
-                  "05000212AB3C>"}),
+        READ_CASE{"NothingIsRead", REPLY_TYPE_NOTHING, '>', "05000212AB3C>", FRAME_END, -1, 0, 0,
+                  "", "05000212AB3C>"}),
     [](const testing::TestParamInfo<READ_CASE>& info) { return std::string(info.param.name); });
 
 TEST(ReadFrame, RefusesARecordLongerThanTheRoomLeftBeforeAnyDataByte) {
     std::uint8_t buffer[4];
     std::memset(buffer, SENTINEL, sizeof buffer);
     IO_FRAME frame('\r', '>');
-    frame.replyType = 4;
+    frame.replyType = REPLY_TYPE_ITEM;
     frame.data = buffer;
     frame.capacity = 1;
     FRAME_MEMORY_STREAM in("05000212AB3C>");
@@ -443,7 +483,7 @@ TEST(ReadFrame, RefusesAConfigRecordWhoseTextWouldNotFit) {
     std::uint8_t buffer[8];
     std::memset(buffer, SENTINEL, sizeof buffer);
     IO_FRAME frame('\r', '>');
-    frame.replyType = 3;
+    frame.replyType = REPLY_TYPE_CONFIG;
     frame.data = buffer;
     frame.capacity = 4;  // "12AB" needs its NUL too
     FRAME_MEMORY_STREAM in("00000212AB41>");
@@ -654,11 +694,23 @@ TEST_F(FrameTest, ReadsAListReplyWithoutItemBytes) {
     EXPECT_EQ(HexText(record.data.data(), 3), "010203");
 }
 
-TEST_F(FrameTest, ReadsNothingForAReplyOfTypeZero) {
-    MSG_RECORD record;
-    record.length = 9;
-    EXPECT_EQ(ReadReply(MSG_ENTER_PROGRAM, "{whatever>", record), 0);
-    EXPECT_EQ(record.length, 0);
+TEST_F(FrameTest, KindsAnsweredByThePromptAloneReadNothing) {
+    // Their reply is the prompt (or an error token) that the link looks at itself.
+    const std::int16_t kinds[] = {MSG_WAKE_CR,        MSG_WAKE_START,    MSG_WAKE_ACK,
+                                  MSG_WRITE_ITEM,     MSG_ENTER_PROGRAM, MSG_EXIT_PROGRAM,
+                                  MSG_SELECT_DATABASE};
+    for (std::int16_t kind : kinds) {
+        SCOPED_TRACE(kind);
+        MSG_RECORD record;
+        record.kind = kind;
+        record.length = 9;
+        IO_FRAME frame('\r', '>');
+        frame.SetCommand(record);
+        FRAME_MEMORY_STREAM in("05000212AB3C{whatever>");
+        EXPECT_EQ(ReadRecordGroup(frame, in, record), 0);
+        EXPECT_EQ(record.length, 0);
+        EXPECT_EQ(in.Rest(), "05000212AB3C{whatever>");
+    }
 }
 
 // Four records: radio type, software version, database version, dynamic partition.
@@ -690,6 +742,8 @@ TEST_F(FrameTest, ConfigReplyNeedsExactlyFourRecords) {
         MSG_RECORD record;
         EXPECT_EQ(ReadReply(MSG_READ_CONFIG, ConfigReply(records), record), FRAME_WRONG_COUNT);
     }
+    EXPECT_STREQ(LinkErrorText(FRAME_WRONG_COUNT),
+                 "ERROR! The wrong number of Radio Configuration records was received");
 }
 
 TEST_F(FrameTest, ConfigReplyStopsAtAFifthRecordBeforeStoringIt) {

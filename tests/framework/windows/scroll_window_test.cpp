@@ -1,4 +1,4 @@
-#include "framework/forms/scroll_window.h"
+#include "framework/windows/scroll_window.h"
 
 #include <gtest/gtest.h>
 

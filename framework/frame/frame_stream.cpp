@@ -1,4 +1,4 @@
-#include "framework/link/frame_stream.h"
+#include "framework/frame/frame_stream.h"
 
 int FRAME_MEMORY_STREAM::Peek() {
     if (next_ >= text_.size()) return -1;

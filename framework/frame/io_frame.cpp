@@ -1,4 +1,4 @@
-#include "framework/link/io_frame.h"
+#include "framework/frame/io_frame.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +17,7 @@ bool IsBlank(int ch) {
     return ch == ' ';
 }
 bool IsRecordType(int replyType) {
-    return replyType >= 2 && replyType <= 5;
+    return replyType >= REPLY_TYPE_RECORDS && replyType <= REPLY_TYPE_LETTER_ITEM;
 }
 
 int HexValue(int ch) {
@@ -50,7 +50,7 @@ void WriteRecord(IO_FRAME& frame, FRAME_STREAM& stream) {
     stream.Put(frame.outTerminator);
 }
 
-// Reply type 1: hex bytes up to the in terminator, which stays unread. One place is kept for the
+// REPLY_TYPE_TEXT: hex bytes up to the in terminator, which stays unread. One place is kept for the
 // NUL, so the text holds at most capacity - 1 bytes.
 int ReadText(IO_FRAME& frame, FRAME_STREAM& stream) {
     if (frame.capacity < 1) return FRAME_TOO_LONG;
@@ -86,18 +86,18 @@ int ReadLetter(IO_FRAME& frame, FRAME_STREAM& stream) {
     return 0;
 }
 
-// Item (reply types 3 to 5), sequence and length. The length is refused here, before any data
-// byte is read, when it exceeds a frame or the room left at data; a configuration record needs
-// two characters per byte and its NUL.
+// Item (all record types but REPLY_TYPE_RECORDS), sequence and length. The length is refused here,
+// before any data byte is read, when it exceeds a frame or the room left at data; a configuration
+// record needs two characters per byte and its NUL.
 int ReadHeader(IO_FRAME& frame, FRAME_STREAM& stream) {
-    if (frame.replyType == 2) {
+    if (frame.replyType == REPLY_TYPE_RECORDS) {
         frame.item = 0;
     } else if (ReadByte(stream, frame.item) != 0) {
         return FRAME_BAD_CHECKSUM;
     }
     if (ReadByte(stream, frame.sequence) != 0) return FRAME_BAD_CHECKSUM;
     if (ReadByte(stream, frame.length) != 0) return FRAME_BAD_CHECKSUM;
-    const int needed = frame.replyType == 3 ? 2 * frame.length + 1 : frame.length;
+    const int needed = frame.replyType == REPLY_TYPE_CONFIG ? 2 * frame.length + 1 : frame.length;
     if (frame.length > FRAME_MAX_LENGTH || needed > frame.capacity) return FRAME_TOO_LONG;
     return 0;
 }
@@ -106,32 +106,32 @@ int ReadHeader(IO_FRAME& frame, FRAME_STREAM& stream) {
 // stores them as upper-case hex text ended by a NUL.
 int ReadBody(IO_FRAME& frame, FRAME_STREAM& stream) {
     std::uint8_t sum = static_cast<std::uint8_t>(frame.sequence + frame.length);
-    if (frame.replyType != 2) sum = static_cast<std::uint8_t>(sum + frame.item);
+    if (frame.replyType != REPLY_TYPE_RECORDS) sum = static_cast<std::uint8_t>(sum + frame.item);
     for (int i = 0; i < frame.length; ++i) {
         std::uint8_t value = 0;
         if (ReadByte(stream, value) != 0) return FRAME_BAD_CHECKSUM;
         sum = static_cast<std::uint8_t>(sum + value);
-        if (frame.replyType == 3) {
+        if (frame.replyType == REPLY_TYPE_CONFIG) {
             frame.data[2 * i] = static_cast<std::uint8_t>(HEX_DIGITS[value >> 4]);
             frame.data[2 * i + 1] = static_cast<std::uint8_t>(HEX_DIGITS[value & 0x0F]);
         } else {
             frame.data[i] = value;
         }
     }
-    if (frame.replyType == 3) frame.data[2 * frame.length] = 0;
-    frame.stored = frame.replyType == 3 ? 2 * frame.length + 1 : frame.length;
+    if (frame.replyType == REPLY_TYPE_CONFIG) frame.data[2 * frame.length] = 0;
+    frame.stored = frame.replyType == REPLY_TYPE_CONFIG ? 2 * frame.length + 1 : frame.length;
     if (ReadByte(stream, frame.checksum) != 0) return FRAME_BAD_CHECKSUM;
     sum = static_cast<std::uint8_t>(sum + frame.checksum);
     if (!(frame.sequence & SEQUENCE_NO_CHECKSUM) && sum != 0) return FRAME_BAD_CHECKSUM;
     return 0;
 }
 
-// Reply types 2 to 5. Types other than 3 skip twice and the first skip's FRAME_END counts for
-// nothing, so a NUL left before a record of a data file is passed over.
+// The record types. Types other than REPLY_TYPE_CONFIG skip twice and the first skip's FRAME_END
+// counts for nothing, so a NUL left before a record of a data file is passed over.
 int ReadRecord(IO_FRAME& frame, FRAME_STREAM& stream) {
     int result = SkipToTerminator(stream, frame.inTerminator);
     if (result < 0) return -1;
-    if (frame.replyType != 3) {
+    if (frame.replyType != REPLY_TYPE_CONFIG) {
         result = SkipToTerminator(stream, frame.inTerminator);
         if (result < 0) return -1;
     }
@@ -139,7 +139,9 @@ int ReadRecord(IO_FRAME& frame, FRAME_STREAM& stream) {
         ClearHeader(frame);
         return FRAME_END;
     }
-    if (frame.replyType == 5 && ReadLetter(frame, stream) != 0) return FRAME_BAD_CHECKSUM;
+    if (frame.replyType == REPLY_TYPE_LETTER_ITEM && ReadLetter(frame, stream) != 0) {
+        return FRAME_BAD_CHECKSUM;
+    }
     if (const int fault = ReadHeader(frame, stream); fault != 0) return fault;
     if (const int fault = ReadBody(frame, stream); fault != 0) return fault;
     result = SkipToTerminator(stream, frame.inTerminator);
@@ -149,27 +151,34 @@ int ReadRecord(IO_FRAME& frame, FRAME_STREAM& stream) {
 }
 
 struct GROUP_STATE {
-    std::uint8_t letter;  // the kind's letter, before reply type 5 overwrites the frame's
+    // The kind's letter, before REPLY_TYPE_LETTER_ITEM overwrites the frame's.
+    std::uint8_t letter;
     std::uint8_t counter = 0;
     int records = 0;
     int offset = 0;  // bytes stored so far; differs from length for configuration records
 };
 
 int GroupRoom(const IO_FRAME& frame, const MSG_RECORD& record, const GROUP_STATE& group) {
-    if (frame.replyType == 3) return static_cast<int>(record.data.size()) - group.offset;
+    if (frame.replyType == REPLY_TYPE_CONFIG) {
+        return static_cast<int>(record.data.size()) - group.offset;
+    }
     return record.MaxGroupLength() - record.length;
 }
 
 int CheckGroupRecord(const IO_FRAME& frame, MSG_RECORD& record, const GROUP_STATE& group) {
     if (group.records == 0) record.item = frame.item;
-    if (frame.replyType == 5 && frame.letter != group.letter) return FRAME_WRONG_LETTER;
+    if (frame.replyType == REPLY_TYPE_LETTER_ITEM && frame.letter != group.letter) {
+        return FRAME_WRONG_LETTER;
+    }
     if ((frame.sequence & ~SEQUENCE_NO_CHECKSUM) != group.counter) return FRAME_WRONG_SEQUENCE;
-    if (frame.replyType != 2 && frame.item != record.item) return FRAME_BAD_CHECKSUM;
+    if (frame.replyType != REPLY_TYPE_RECORDS && frame.item != record.item) {
+        return FRAME_BAD_CHECKSUM;
+    }
     return 0;
 }
 
 void AddGroupRecord(const IO_FRAME& frame, MSG_RECORD& record, GROUP_STATE& group) {
-    const int length = frame.replyType == 3 ? 2 * frame.length : frame.length;
+    const int length = frame.replyType == REPLY_TYPE_CONFIG ? 2 * frame.length : frame.length;
     record.length = static_cast<std::int16_t>(record.length + length);
     group.offset += frame.stored;
     group.counter = NextSequence(group.counter);
@@ -202,19 +211,19 @@ void IO_FRAME::SetCommand(const MSG_RECORD& record) {
 
 int WriteFrame(IO_FRAME& frame, FRAME_STREAM& stream) {
     switch (frame.sendType) {
-        case 0:
+        case SEND_TYPE_LETTER:
             stream.Put(frame.letter);
             break;
-        case 1:
+        case SEND_TYPE_LETTER_END:
             stream.Put(frame.letter);
             stream.Put(frame.outTerminator);
             break;
-        case 2:
+        case SEND_TYPE_LETTER_ITEM:
             stream.Put(frame.letter);
             PutHexByte(stream, frame.item);
             stream.Put(frame.outTerminator);
             break;
-        case 4:
+        case SEND_TYPE_RECORD:
             WriteRecord(frame, stream);
             break;
         default:
@@ -225,7 +234,7 @@ int WriteFrame(IO_FRAME& frame, FRAME_STREAM& stream) {
 
 int ReadFrame(IO_FRAME& frame, FRAME_STREAM& stream) {
     frame.stored = 0;
-    if (frame.replyType == 1) return ReadText(frame, stream);
+    if (frame.replyType == REPLY_TYPE_TEXT) return ReadText(frame, stream);
     if (IsRecordType(frame.replyType)) return ReadRecord(frame, stream);
     return FRAME_END;
 }
@@ -284,12 +293,14 @@ int WriteRecordGroup(IO_FRAME& frame, FRAME_STREAM& stream, const MSG_RECORD& re
 
 int ReadRecordGroup(IO_FRAME& frame, FRAME_STREAM& stream, MSG_RECORD& record) {
     record.length = 0;
-    if (frame.replyType == 1) return ReadTextGroup(frame, stream, record);
+    if (frame.replyType == REPLY_TYPE_TEXT) return ReadTextGroup(frame, stream, record);
     if (!IsRecordType(frame.replyType)) return 0;
     GROUP_STATE group{frame.letter};
     for (;;) {
         // Stops before a fifth configuration record could be stored.
-        if (frame.replyType == 3 && group.records == CONFIG_RECORD_COUNT) return FRAME_WRONG_COUNT;
+        if (frame.replyType == REPLY_TYPE_CONFIG && group.records == CONFIG_RECORD_COUNT) {
+            return FRAME_WRONG_COUNT;
+        }
         frame.data = record.data.data() + group.offset;
         frame.capacity = GroupRoom(frame, record, group);
         const int result = ReadFrame(frame, stream);
@@ -298,7 +309,9 @@ int ReadRecordGroup(IO_FRAME& frame, FRAME_STREAM& stream, MSG_RECORD& record) {
         AddGroupRecord(frame, record, group);
         if (result == FRAME_END) break;
     }
-    if (frame.replyType == 3 && group.records != CONFIG_RECORD_COUNT) return FRAME_WRONG_COUNT;
+    if (frame.replyType == REPLY_TYPE_CONFIG && group.records != CONFIG_RECORD_COUNT) {
+        return FRAME_WRONG_COUNT;
+    }
     return 0;
 }
 
