@@ -10,7 +10,7 @@
 #include <cstring>
 #include <exception>
 
-#include "platform/dos/dos_drive.h"
+#include "platform/dos/dos_temp.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -53,7 +53,7 @@ void WriteAll(int fd, const char* data, std::size_t length) {
 
 void RemoveTemporaryDirectoryFromSignal() {
     Services* set = InstalledServices();
-    if (set != nullptr && set->drives != nullptr) set->drives->State().temp.RemoveFromSignal();
+    if (set != nullptr && set->temp != nullptr) set->temp->RemoveFromSignal();
 }
 
 void OnTermination(int signal) {
@@ -193,8 +193,8 @@ JobControl TakeJobControlRequest() {
 
 void Exit(int code) {
     TerminalRestore();  // nothing when the caller has restored it already
-    if (Services* set = InstalledServices(); set != nullptr && set->drives != nullptr) {
-        set->drives->State().temp.Remove();
+    if (Services* set = InstalledServices(); set != nullptr && set->temp != nullptr) {
+        set->temp->Remove();
     }
     std::fflush(stdout);
     std::fflush(stderr);

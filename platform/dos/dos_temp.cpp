@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/dos/dos_drive.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -45,7 +44,7 @@ std::FILE* Stream(int fd, const char* mode) {
 }
 
 TempDirectory& Temp() {
-    return services().drives->State().temp;
+    return *services().temp;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // are known by basename only and opened and deleted through the directory's descriptor. The
 // directory and what is left in it go at shut-down, in platform::Exit and in the signal handlers;
 // for the handlers the spool names sit in a fixed table, changed with those signals blocked.
+// The services hold the one in use, so the handlers reach it through them.
 #pragma once
 
 #include <cstdio>

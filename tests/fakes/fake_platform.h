@@ -57,7 +57,6 @@ class FakeDriveTable : public platform::DriveTable {
     bool Present(int drive) const override;
     int Fault(int drive) const override;
     std::string Root(int drive) const override;
-    void SetSettingsPath(const std::string& path) { State().settingsPath = path; }
 };
 
 class FakeBiosData : public platform::BiosData {

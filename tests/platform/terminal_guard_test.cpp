@@ -114,7 +114,7 @@ TEST_F(Guard, ATerminationSignalRestoresRemovesTheTemporaryFilesAndExits) {
     platform::ScopedServices use(fakes.Get());
     std::string spool;
     std::fclose(DosCreateSpoolFile(spool));
-    const std::string temp = fakes.drives.State().temp.Path();
+    const std::string temp = fakes.temp.Path();
     const tcflag_t cooked = LocalFlags();
     EXPECT_EXIT(
         {

@@ -47,7 +47,7 @@ class PrintSpooler : public ::testing::Test {
     void SetUp() override {
         dir_ = ::testing::TempDir() + "kprog_spool_" + std::to_string(getpid());
         mkdir(dir_.c_str(), 0700);
-        fakes_.drives.SetSettingsPath(dir_ + "/ZHL.INI");
+        fakes_.settings.SetPath(dir_ + "/ZHL.INI");
     }
     void TearDown() override {
         const std::string command = "rm -rf '" + dir_ + "'";
@@ -77,7 +77,7 @@ class PrintSpooler : public ::testing::Test {
         for (int i = 0; i < 1000 && spooler.count > 0; ++i) spooler.Poll();
         ASSERT_EQ(spooler.count, 0);
     }
-    std::string SpoolDirectory() { return fakes_.drives.State().temp.Path(); }
+    std::string SpoolDirectory() { return fakes_.temp.Path(); }
 
     FakeServices fakes_;
     platform::ScopedServices use_{fakes_.Get()};

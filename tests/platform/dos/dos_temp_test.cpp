@@ -28,7 +28,7 @@ class TempFiles : public ::testing::Test {
   protected:
     FakeServices fakes_;
     platform::ScopedServices use_{fakes_.Get()};
-    platform::TempDirectory& temp_ = fakes_.drives.State().temp;
+    platform::TempDirectory& temp_ = fakes_.temp;
 };
 
 TEST_F(TempFiles, ThePrivateDirectoryIsMadeOnFirstUseAndKeepsOthersOut) {
