@@ -701,6 +701,21 @@ int KitSendValue(KIT_WINDOW_OBJECT* object, KIT_EVENT& /*event*/, int code) {
 
 // ---- Texts -------------------------------------------------------------------------------------
 
+void KIT_OBJECT_TEXT::Set(const char* text, bool shared) {
+    if (text == nullptr) text = "";
+    if (shared) {
+        text_ = text;
+    } else {
+        own_ = text;
+        text_ = own_.c_str();
+    }
+}
+
+void KIT_OBJECT_TEXT::Own(std::string text) {
+    own_ = std::move(text);
+    text_ = own_.c_str();
+}
+
 std::string KitShownText(std::string_view text) {
     std::string out(text);
     const std::size_t at = out.find_first_of("~&");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,48 @@ TEST(KitString, SharedTextIsShownButNeverWritten) {
     d.desk.Type("!");
     EXPECT_EQ(d.Text(), "shared!");
     EXPECT_STREQ(buffer, "shared");
+}
+
+// Every control that holds a text shows the caller's own with OF_SHARED_TEXT and a copy
+// without it, at construction and when the text is set later. A copy must not follow the
+// caller's buffer: the program sets texts from buffers it reuses.
+TEST(KitObjectText, EveryTextControlSharesOrCopiesAsItsFlagSays) {
+    struct Control {
+        const char* kind;
+        std::function<KIT_WINDOW_OBJECT*(const char*, int)> make;
+        std::function<const char*(KIT_WINDOW_OBJECT*)> text;
+        std::function<void(KIT_WINDOW_OBJECT*, const char*)> set;
+    };
+    const Control controls[] = {
+        {"button", [](const char* t, int f) { return new KIT_BUTTON(0, 0, 10, t, 0, f); },
+         [](KIT_WINDOW_OBJECT* o) { return static_cast<KIT_BUTTON*>(o)->Text(); },
+         [](KIT_WINDOW_OBJECT* o, const char* t) { static_cast<KIT_BUTTON*>(o)->SetText(t); }},
+        {"title", [](const char* t, int f) { return new KIT_TITLE(t, OF_BORDER | f); },
+         [](KIT_WINDOW_OBJECT* o) { return static_cast<KIT_TITLE*>(o)->Text(); },
+         [](KIT_WINDOW_OBJECT* o, const char* t) { static_cast<KIT_TITLE*>(o)->SetText(t); }},
+        {"string", [](const char* t, int f) { return new KIT_STRING(0, 0, 10, t, 20, 0, f); },
+         [](KIT_WINDOW_OBJECT* o) { return static_cast<KIT_STRING*>(o)->Text(); },
+         [](KIT_WINDOW_OBJECT* o, const char* t) { static_cast<KIT_STRING*>(o)->SetText(t); }},
+        {"text", [](const char* t, int f) { return new KIT_TEXT(0, 0, 10, 2, t, 20, f); },
+         [](KIT_WINDOW_OBJECT* o) { return static_cast<KIT_TEXT*>(o)->Text(); },
+         [](KIT_WINDOW_OBJECT* o, const char* t) { static_cast<KIT_TEXT*>(o)->SetText(t); }},
+    };
+    for (const Control& c : controls) {
+        for (const int flags : {OF_NO_FLAGS, OF_SHARED_TEXT}) {
+            const bool shared = flags == OF_SHARED_TEXT;
+            char buffer[] = "first";
+            std::unique_ptr<KIT_WINDOW_OBJECT> object(c.make(buffer, flags));
+            EXPECT_EQ(c.text(object.get()) == buffer, shared) << c.kind << " made, " << flags;
+            buffer[0] = 'F';
+            EXPECT_STREQ(c.text(object.get()), shared ? "First" : "first") << c.kind << flags;
+            char later[] = "later";
+            c.set(object.get(), later);
+            later[0] = 'L';
+            EXPECT_STREQ(c.text(object.get()), shared ? "Later" : "later") << c.kind << flags;
+            c.set(object.get(), nullptr);
+            EXPECT_STREQ(c.text(object.get()), "") << c.kind << " set to null, " << flags;
+        }
+    }
 }
 
 TEST(KitString, HiddenInputShowsStarsAndTheCaretFollowsTheField) {
