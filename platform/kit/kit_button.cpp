@@ -32,12 +32,7 @@ int KIT_BUTTON::Press(const KIT_EVENT& event) {
     if ((objectFlags & OF_NON_SELECTABLE) != 0) return EVT_NOT_PROCESSED;
     int answer = EVT_SELECT;
     if (userFunction != nullptr) answer = CallUserFunction(event, EVT_SELECT);
-    if ((buttonFlags & BT_SEND_VALUE) != 0 && kitWindowManager != nullptr &&
-        kitWindowManager->eventManager != nullptr) {
-        KIT_EVENT put;
-        put.type = value;
-        KitEventPut(*kitWindowManager->eventManager, put);
-    }
+    if ((buttonFlags & BT_SEND_VALUE) != 0) KitEventPost(value);
     KitScreenChanged();
     return answer;
 }

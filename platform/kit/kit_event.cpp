@@ -45,6 +45,13 @@ const KIT_EVENT_MAP_ENTRY kitDefaultEventMap[] = {
     {-1, 0, 0, 0},
 };
 
+KIT_EVENT KitEventOf(int type, int rawCode) {
+    KIT_EVENT event;
+    event.type = type;
+    event.rawCode = rawCode;
+    return event;
+}
+
 KIT_REGION KIT_REGION::Intersect(const KIT_REGION& other) const {
     return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
             std::min(bottom, other.bottom)};
@@ -157,10 +164,7 @@ void KitEventManagerAdd(KIT_EVENT_MANAGER& manager, KIT_DEVICE* device) {
 }
 
 void KitDeviceState(KIT_EVENT_MANAGER& manager, int deviceType, int state) {
-    KIT_EVENT event;
-    event.type = deviceType;
-    event.rawCode = state;
-    KitEventDispatch(manager, event, deviceType);
+    KitEventDispatch(manager, KitEventOf(deviceType, state), deviceType);
 }
 
 // ---- Keys --------------------------------------------------------------------------------------

@@ -88,6 +88,10 @@ class KIT_EVENT_MANAGER {
     KIT_LIST devices_;
 };
 
+// An event of that type and raw code with nothing else set: the plain events the kit and the
+// program send to objects and put in the queue.
+KIT_EVENT KitEventOf(int type, int rawCode = 0);
+
 // Takes the next event: 0, or EVT_NOT_PROCESSED when the flags allowed no waiting and the queue
 // stayed empty. Flags 0 poll every device, take the front event, else repaint, wait and go on.
 // GET_NO_WAIT polls once and never waits; GET_NO_POLL polls nothing, reads no input and never

@@ -95,9 +95,7 @@ void KIT_MAXIMIZE_BUTTON::ClaimRegion(KIT_REGION& client) {
 int KIT_MAXIMIZE_BUTTON::Press(const KIT_EVENT& /*event*/) {
     KIT_WINDOW* window = WindowOf(*this);
     if (window == nullptr) return EVT_NOT_PROCESSED;
-    KIT_EVENT maximize;
-    maximize.type = EVT_MAXIMIZE;
-    return window->Event(maximize);
+    return window->Event(KitEventOf(EVT_MAXIMIZE));
 }
 
 int KIT_MAXIMIZE_BUTTON::Event(const KIT_EVENT& event) {

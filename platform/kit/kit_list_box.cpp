@@ -381,11 +381,7 @@ int KIT_VLIST::Event(const KIT_EVENT& event) {
             Step(Count());
             return logical;
         case EVT_SELECT:
-            if (Current() != nullptr) {
-                KIT_EVENT select;
-                select.type = EVT_SELECT;
-                return Current()->Event(select);
-            }
+            if (Current() != nullptr) return Current()->Event(KitEventOf(EVT_SELECT));
             return logical;
         default:
             break;

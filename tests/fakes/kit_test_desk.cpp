@@ -59,9 +59,7 @@ int KIT_TEST_DESK::Send(KIT_WINDOW_OBJECT* object, const KIT_EVENT& event) {
 }
 
 int KIT_TEST_DESK::Send(KIT_WINDOW_OBJECT* object, int type) {
-    KIT_EVENT event;
-    event.type = type;
-    return Send(object, event);
+    return Send(object, KitEventOf(type));
 }
 
 int KIT_TEST_DESK::Key(std::uint16_t bios, std::uint8_t modifiers) {

@@ -269,9 +269,7 @@ TEST(KitNumber, ShowsValuesAndToleratesAnyText) {
     number.SetText("!");
     EXPECT_FALSE(number.Value().IsValid());
     EXPECT_EQ(number.Value().Coefficient(), 0);
-    KIT_EVENT leave;
-    leave.type = SYS_NON_CURRENT;
-    number.Event(leave);
+    number.Event(KitEventOf(SYS_NON_CURRENT));
     EXPECT_STREQ(number.Text(), "!") << "a text that is no number stays";
     KIT_NUMBER free(0, 0, 10, UI_BIGNUM(std::string_view("2.50")), nullptr, 0);
     EXPECT_STREQ(free.Text(), "2.5") << "no decimals given: as many as needed";

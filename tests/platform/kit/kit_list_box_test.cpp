@@ -146,8 +146,7 @@ std::string LastSelected(const KIT_TEST_DESK& desk) {
 
 int Selected(KIT_WINDOW_OBJECT* object, KIT_EVENT&, int code) {
     if (code == EVT_SELECT) {
-        KIT_EVENT e;
-        e.type = 10055;
+        KIT_EVENT e = KitEventOf(10055);
         e.data = const_cast<char*>(static_cast<KIT_BUTTON*>(object)->Text());
         KitEventPut(*kitWindowManager->eventManager, e);
     }
