@@ -38,9 +38,7 @@ KIT_POPUP_MENU::KIT_POPUP_MENU(KIT_WINDOW_OBJECT* owner)
 }
 
 KIT_POPUP_MENU::~KIT_POPUP_MENU() {
-    if (open_ && kitWindowManager != nullptr && kitWindowManager->Overlay() == this) {
-        kitWindowManager->CloseOverlay();
-    }
+    Close();
     SetParent(nullptr);
 }
 
@@ -78,9 +76,7 @@ void KIT_POPUP_MENU::Open(int column, int line) {
 }
 
 void KIT_POPUP_MENU::Close() {
-    if (open_ && kitWindowManager != nullptr && kitWindowManager->Overlay() == this) {
-        kitWindowManager->CloseOverlay();
-    }
+    ShutOverlay();
     open_ = false;
 }
 

@@ -109,6 +109,12 @@ void KIT_WINDOW_MANAGER::CloseOverlay() {
     KitScreenChanged();
 }
 
+void KIT_OVERLAY::ShutOverlay() {
+    if (kitWindowManager != nullptr && kitWindowManager->Overlay() == this) {
+        kitWindowManager->CloseOverlay();
+    }
+}
+
 void KIT_WINDOW_MANAGER::BeginMoveOrSize(KIT_WINDOW* window, bool size) {
     if (window == nullptr || (window->status & OS_MAXIMIZED) != 0) return;
     if ((window->advancedFlags & (size ? OAF_NO_SIZE : OAF_NO_MOVE)) != 0) return;

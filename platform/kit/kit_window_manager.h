@@ -29,6 +29,9 @@ class KIT_OVERLAY {
 
   protected:
     ~KIT_OVERLAY() = default;
+    // Closes it when it is the window manager's open overlay (OverlayClosed follows); nothing
+    // otherwise, so a menu or list already shut or never opened leaves another one open.
+    void ShutOverlay();
 };
 
 class KIT_WINDOW_MANAGER {

@@ -20,6 +20,29 @@ KIT_COMBO_BOX* Combo(int listHeight) {
     return combo;
 }
 
+// The window manager keeps a pointer to the open list: a list that goes away must take it
+// along, and shutting another one must not take it.
+TEST(KitComboBox, OnlyTheOpenListLetsGoOfTheScreenAndADeletedOneTakesItAlong) {
+    KIT_TEST_DESK desk;
+    auto* window = new KIT_WINDOW(0, 0, 40, 12);
+    KIT_COMBO_BOX* open = Combo(5);
+    auto* other = new KIT_COMBO_BOX(20, 1, 12, 5);
+    *other + new KIT_STRING(0, 0, 12, "OTHER", -1, 0, 0);
+    *window + new KIT_BORDER + open + other;
+    desk.Show(window);
+    desk.Key(RAW_F4);
+    ASSERT_EQ(desk.windowManager->Overlay(), static_cast<KIT_OVERLAY*>(open));
+    other->CloseList();
+    EXPECT_EQ(desk.windowManager->Overlay(), static_cast<KIT_OVERLAY*>(open));
+    EXPECT_TRUE(open->IsOpen());
+    delete window->Subtract(open);
+    EXPECT_EQ(desk.windowManager->Overlay(), nullptr);
+    desk.Repaint();
+    EXPECT_EQ(desk.Row(3), "║" + std::string(38, ' ') + "║" + std::string(40, ' '))
+        << "the list is gone from the screen\n"
+        << desk.Rows();
+}
+
 TEST(KitComboBox, StepsWithTheArrowsAndChoosesFromItsList) {
     KIT_TEST_DESK desk;
     auto* window = new KIT_WINDOW(0, 0, 40, 12);
