@@ -9,7 +9,12 @@
 
 #include "platform/kit/kit_cp437.h"
 
-namespace platform {
+using platform::KeyRecord;
+using platform::kModifierAlt;
+using platform::kModifierCtrl;
+using platform::kModifierShift;
+using platform::TerminalInput;
+
 namespace {
 
 // Named keys; 0 is a character.
@@ -251,14 +256,14 @@ std::uint16_t CodeOfCharacter(char32_t ch, std::uint8_t modifiers) {
     }
     // Only the printable CP437 set is typed; its non-ASCII half has no scan code and no Ctrl or
     // Alt form.
-    const int byte = UnicodeToCp437(ch);
+    const int byte = platform::UnicodeToCp437(ch);
     if (byte < 0x80 || byte > 0xFE || (modifiers & (kModifierCtrl | kModifierAlt))) return 0;
     return static_cast<std::uint16_t>(byte);
 }
 
 }  // namespace
 
-KIT_TERMINAL_KEYS::KIT_TERMINAL_KEYS(ExtendedKeyLookup lookup) {
+KIT_TERMINAL_KEYS::KIT_TERMINAL_KEYS(platform::ExtendedKeyLookup lookup) {
     if (lookup == nullptr) return;
     for (const auto& stem : kExtendedStems) {
         for (const auto& suffix : kExtendedSuffixes) {
@@ -484,5 +489,3 @@ void KIT_TERMINAL_KEYS::Emit(Press press, std::vector<KeyRecord>& out) {
     }
     if (code != 0) out.push_back(KeyRecord{code, press.modifiers});
 }
-
-}  // namespace platform

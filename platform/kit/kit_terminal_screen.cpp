@@ -23,7 +23,16 @@
 #include "platform/terminal_guard.h"
 #include "platform/wait_set.h"
 
-namespace platform {
+using platform::CaretShape;
+using platform::KeyRecord;
+using platform::kScreenColumns;
+using platform::kScreenLines;
+using platform::MouseRecord;
+using platform::ScreenCell;
+using platform::Services;
+using platform::TerminalInput;
+using platform::WaitSet;
+
 namespace {
 
 constexpr mmask_t kMouseEvents = ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION;
@@ -70,7 +79,7 @@ constexpr int kInsertShape = 3;
 constexpr int kOverstrikeShape = 1;
 
 std::uint64_t NowMs() {
-    const Services* set = InstalledServices();
+    const Services* set = platform::InstalledServices();
     return set != nullptr && set->clock != nullptr ? set->clock->Milliseconds() : 0;
 }
 
@@ -148,12 +157,12 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType, b
         if (out_ == nullptr && out >= 0) close(out);
         return false;
     }
-    if (!TerminalTypeUsable(terminalType, out)) {
+    if (!platform::TerminalTypeUsable(terminalType, out)) {
         typeRefused = true;
         return false;
     }
     // Before ncurses changes anything: what the signal handlers and emergency exits put back.
-    guard_ = std::make_unique<TerminalGuard>(outFd);
+    guard_ = std::make_unique<platform::TerminalGuard>(outFd);
     terminal_ = newterm(terminalType, out_, in_);
     if (terminal_ == nullptr) return false;
     set_term(terminal_);
@@ -213,7 +222,7 @@ void KIT_TERMINAL_SCREEN::StartColours() {
 void KIT_TERMINAL_SCREEN::BuildGlyphs() {
     for (int b = 0; b < 256; ++b) {
         Glyph& glyph = glyphs_[b];
-        const char32_t unicode = Cp437ToUnicode(static_cast<std::uint8_t>(b));
+        const char32_t unicode = platform::Cp437ToUnicode(static_cast<std::uint8_t>(b));
         // A glyph the locale does not know as one cell wide would shift the rest of the row.
         glyph.wide =
             wcwidth(static_cast<wchar_t>(unicode)) == 1 ? static_cast<wchar_t>(unicode) : L'?';
@@ -479,7 +488,7 @@ void KIT_TERMINAL_SCREEN::PushKey(const KeyRecord& key) {
 void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
     pollfd fds[2];
     std::size_t count = 0;
-    const int signals = SignalWakeDescriptor();
+    const int signals = platform::SignalWakeDescriptor();
     int terminalSlot = -1;
     int signalSlot = -1;
     if (!suspended_ && in_ != nullptr && !terminalGone_) {
@@ -503,14 +512,14 @@ void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
 }
 
 void KIT_TERMINAL_SCREEN::HandleSignalWake() {
-    switch (TakeJobControlRequest()) {
-        case JobControl::Stop:
+    switch (platform::TakeJobControlRequest()) {
+        case platform::JobControl::Stop:
             if (suspended_) break;
             Suspend();
             std::raise(SIGSTOP);
             Resume();
             break;
-        case JobControl::Continue:
+        case platform::JobControl::Continue:
             // Stopped from outside (SIGSTOP): the terminal may have been used meanwhile.
             if (!suspended_) {
                 reset_prog_mode();
@@ -519,7 +528,7 @@ void KIT_TERMINAL_SCREEN::HandleSignalWake() {
                 repaintRequest_ = true;
             }
             break;
-        case JobControl::None:
+        case platform::JobControl::None:
             break;
     }
 }
@@ -563,10 +572,10 @@ KIT_TERMINAL_SCREEN_FACTORY::KIT_TERMINAL_SCREEN_FACTORY(std::string programName
                                                          int outFd)
     : programName_(std::move(programName)), inFd_(inFd), outFd_(outFd) {}
 
-std::unique_ptr<Screen> KIT_TERMINAL_SCREEN_FACTORY::Open() {
+std::unique_ptr<platform::Screen> KIT_TERMINAL_SCREEN_FACTORY::Open() {
     typeRefused_ = false;
     if (!isatty(inFd_) || !isatty(outFd_)) return nullptr;
-    std::unique_ptr<Screen> screen =
+    std::unique_ptr<platform::Screen> screen =
         KIT_TERMINAL_SCREEN::Open(inFd_, outFd_, nullptr, &typeRefused_);
     if (typeRefused_) {
         const char* type = std::getenv("TERM");
@@ -590,5 +599,3 @@ std::string KIT_TERMINAL_SCREEN_FACTORY::NeedsTerminalText() const {
     return programName_ + ": the terminal type TERM=" + shown +
            " is not known here; set TERM to the terminal's type, for example TERM=xterm-256color";
 }
-
-}  // namespace platform

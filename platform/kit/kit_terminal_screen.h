@@ -19,9 +19,7 @@
 
 struct screen;  // ncurses' SCREEN
 
-namespace platform {
-
-class KIT_TERMINAL_SCREEN : public Screen {
+class KIT_TERMINAL_SCREEN : public platform::Screen {
   public:
     // Takes the terminal on inFd and outFd, of the type given (null: $TERM). Sets LC_CTYPE from
     // the environment, and nothing else of the locale. Null when ncurses cannot start; then
@@ -33,12 +31,12 @@ class KIT_TERMINAL_SCREEN : public Screen {
     KIT_TERMINAL_SCREEN(const KIT_TERMINAL_SCREEN&) = delete;
     KIT_TERMINAL_SCREEN& operator=(const KIT_TERMINAL_SCREEN&) = delete;
 
-    void Show(std::span<const ScreenCell> grid, int caretColumn, int caretLine,
-              CaretShape caret) override;
-    bool NextKey(KeyRecord& key) override;
-    bool NextMouse(MouseRecord& mouse) override;
+    void Show(std::span<const platform::ScreenCell> grid, int caretColumn, int caretLine,
+              platform::CaretShape caret) override;
+    bool NextKey(platform::KeyRecord& key) override;
+    bool NextMouse(platform::MouseRecord& mouse) override;
     void ReadInput() override;
-    void Wait(WaitSet& wait, int timeoutMs) override;
+    void Wait(platform::WaitSet& wait, int timeoutMs) override;
     bool TakeRepaintRequest() override;
     void Suspend() override;
     void Resume() override;
@@ -57,16 +55,16 @@ class KIT_TERMINAL_SCREEN : public Screen {
     void CheckSize();
     void ShowTooSmall();
     void Redraw();
-    void DrawCell(int column, int line, const ScreenCell& cell);
+    void DrawCell(int column, int line, const platform::ScreenCell& cell);
     int PairOf(int foreground, int background);
     void PlaceCaret();
-    void SetCaretShape(CaretShape shape);
+    void SetCaretShape(platform::CaretShape shape);
     void WriteControl(const char* text);
     void ClearForLeaving();
-    bool TakeInput(int result, unsigned value, std::vector<KeyRecord>& keys);
+    bool TakeInput(int result, unsigned value, std::vector<platform::KeyRecord>& keys);
     void TakeMouse();
     bool ReportMouse(int column, int line, unsigned buttons, bool move);
-    void PushKey(const KeyRecord& key);
+    void PushKey(const platform::KeyRecord& key);
     void HandleSignalWake();
 
     struct Glyph {
@@ -76,7 +74,7 @@ class KIT_TERMINAL_SCREEN : public Screen {
 
     std::FILE* in_ = nullptr;
     std::FILE* out_ = nullptr;
-    std::unique_ptr<TerminalGuard> guard_;
+    std::unique_ptr<platform::TerminalGuard> guard_;
     ::screen* terminal_ = nullptr;
     bool utf8_ = false;
     int colours_ = 0;  // 16, 8 or 0
@@ -93,26 +91,26 @@ class KIT_TERMINAL_SCREEN : public Screen {
     bool repaintRequest_ = false;
     bool terminalGone_ = false;  // the tty hung up
 
-    std::vector<ScreenCell> grid_;
+    std::vector<platform::ScreenCell> grid_;
     int caretColumn_ = 0;
     int caretLine_ = 0;
-    CaretShape caret_ = CaretShape::Hidden;
-    CaretShape shownShape_ = CaretShape::Hidden;
+    platform::CaretShape caret_ = platform::CaretShape::Hidden;
+    platform::CaretShape shownShape_ = platform::CaretShape::Hidden;
     bool shapeSet_ = false;
 
     KIT_TERMINAL_KEYS keys_;
-    std::deque<KeyRecord> keyLane_;
-    std::deque<KeyRecord> heldKeys_;  // typed while the terminal is too small
-    std::deque<MouseRecord> mouseLane_;
+    std::deque<platform::KeyRecord> keyLane_;
+    std::deque<platform::KeyRecord> heldKeys_;  // typed while the terminal is too small
+    std::deque<platform::MouseRecord> mouseLane_;
     unsigned buttons_ = 0;
 };
 
 // Opens the terminal screen on stdin and stdout, when both are terminals.
-class KIT_TERMINAL_SCREEN_FACTORY : public ScreenFactory {
+class KIT_TERMINAL_SCREEN_FACTORY : public platform::ScreenFactory {
   public:
     explicit KIT_TERMINAL_SCREEN_FACTORY(std::string programName = "kprog", int inFd = 0,
                                          int outFd = 1);
-    std::unique_ptr<Screen> Open() override;
+    std::unique_ptr<platform::Screen> Open() override;
 
     void SetProgramName(std::string programName) { programName_ = std::move(programName); }
     // What the program prints to stderr before it ends with status 2 when Open answered null:
@@ -127,5 +125,3 @@ class KIT_TERMINAL_SCREEN_FACTORY : public ScreenFactory {
     bool typeRefused_ = false;
     std::string terminalType_;  // TERM when its type was refused
 };
-
-}  // namespace platform

@@ -62,7 +62,7 @@ std::string Show(const std::vector<KeyRecord>& keys) {
 
 void RunCases(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
-        platform::KIT_TERMINAL_KEYS keys(FakeLookup);
+        KIT_TERMINAL_KEYS keys(FakeLookup);
         std::vector<KeyRecord> out;
         for (const auto& input : c.inputs) {
             if (input.isKeyCode && input.value == kDrained.value) {
@@ -258,7 +258,7 @@ TEST(TerminalKeys, PrefixKeysAddCtrlOrAlt) {
 }
 
 TEST(TerminalKeys, ResetForgetsWhatWaits) {
-    platform::KIT_TERMINAL_KEYS keys;
+    KIT_TERMINAL_KEYS keys;
     std::vector<KeyRecord> out;
     keys.Take(Ch(0x01), out);
     keys.Take(Ch(0x1B), out);

@@ -57,7 +57,7 @@ class TerminalScreen : public ::testing::Test {
     void Open(int columns, int lines, const char* locale = "C.UTF-8") {
         MakePty(columns, lines);
         setenv("LC_ALL", locale, 1);
-        screen_ = platform::KIT_TERMINAL_SCREEN::Open(slave_, slave_, "xterm-256color");
+        screen_ = KIT_TERMINAL_SCREEN::Open(slave_, slave_, "xterm-256color");
         unsetenv("LC_ALL");
         ASSERT_NE(screen_, nullptr);
         Output();
@@ -121,7 +121,7 @@ class TerminalScreen : public ::testing::Test {
 
     int master_ = -1;
     int slave_ = -1;
-    std::unique_ptr<platform::KIT_TERMINAL_SCREEN> screen_;
+    std::unique_ptr<KIT_TERMINAL_SCREEN> screen_;
 };
 
 // Puts TERM back as it was when it goes.
@@ -276,7 +276,7 @@ TEST_F(TerminalScreen, TooSmallShowsTheMessageAndHoldsKeys) {
 }
 
 TEST_F(TerminalScreen, TheMessageNamesTheSize) {
-    EXPECT_EQ(platform::KIT_TERMINAL_SCREEN::TooSmallText(60, 20),
+    EXPECT_EQ(KIT_TERMINAL_SCREEN::TooSmallText(60, 20),
               "The terminal is 60 x 20; this program needs at least 80 x 25. Enlarge it, or "
               "press Ctrl+C to quit.");
     Open(60, 20);
@@ -427,7 +427,7 @@ TEST_F(TerminalScreen, AnUnusableTermIsNamed) {
          "kprog80: TERM is not set; set it to the terminal's type, for example "
          "TERM=xterm-256color"},
     };
-    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
+    KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
     for (const Case& c : cases) {
         if (c.term != nullptr) {
             setenv("TERM", c.term, 1);
@@ -449,7 +449,7 @@ TEST_F(TerminalScreen, BeepReachesTheTerminalThroughTheTextDisplay) {
     MakePty();
     FakeServices fakes;
     platform::TerminalSpeaker speaker;
-    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
+    KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
     fakes.Get().speaker = &speaker;
     fakes.Get().screen = &factory;
     platform::ScopedServices use(fakes.Get());
@@ -477,7 +477,7 @@ TEST_F(TerminalScreen, BeepReachesTheTerminalThroughTheTextDisplay) {
 TEST(TerminalScreenFactory, NeedsATerminal) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", fds[0], fds[1]);
+    KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", fds[0], fds[1]);
     EXPECT_EQ(factory.Open(), nullptr);
     EXPECT_EQ(factory.NeedsTerminalText(), "kprog80: needs a terminal");
     factory.SetProgramName("kprog60t");
