@@ -12,8 +12,8 @@ namespace platform {
 
 class WaitSet;
 
-inline constexpr int kScreenColumns = 80;
-inline constexpr int kScreenLines = 25;
+inline constexpr int SCREEN_COLUMNS = 80;
+inline constexpr int SCREEN_LINES = 25;
 
 struct ScreenCell {
     std::uint8_t ch = ' ';        // CP437
@@ -43,7 +43,7 @@ class Screen {
   public:
     virtual ~Screen() = default;
 
-    // Shows the grid (kScreenColumns x kScreenLines cells, row by row) and the caret.
+    // Shows the grid (SCREEN_COLUMNS x SCREEN_LINES cells, row by row) and the caret.
     virtual void Show(std::span<const ScreenCell> grid, int caretColumn, int caretLine,
                       CaretShape caret) = 0;
 

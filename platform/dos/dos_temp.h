@@ -13,8 +13,8 @@ namespace platform {
 
 class TempDirectory {
   public:
-    static constexpr int kMaxSpoolFiles = 64;
-    static constexpr int kNameSize = 16;  // "spXXXXXX" and its NUL fit with room to spare
+    static constexpr int MAX_SPOOL_FILES = 64;
+    static constexpr int NAME_SIZE = 16;  // "spXXXXXX" and its NUL fit with room to spare
 
     TempDirectory() = default;
     ~TempDirectory();
@@ -42,7 +42,7 @@ class TempDirectory {
     std::string path_;
     int descriptor_ = -1;
     char dirPath_[4096] = {};  // the same as path_, for the signal handlers
-    char names_[kMaxSpoolFiles][kNameSize] = {};
+    char names_[MAX_SPOOL_FILES][NAME_SIZE] = {};
 };
 
 }  // namespace platform

@@ -172,7 +172,7 @@ void KitDeviceState(KIT_EVENT_MANAGER& manager, int deviceType, int state) {
 namespace {
 
 // Scan codes of the US keyboard's printable ASCII, 0x20 to 0x7E.
-constexpr std::array<std::uint8_t, 95> kScan = {
+constexpr std::array<std::uint8_t, 95> SCAN_CODES = {
     0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28,  //  !"#$%&'
     0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,  // ()*+,-./
     0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,  // 01234567
@@ -196,7 +196,7 @@ constexpr std::uint16_t AltDigit(char digit) {
 
 std::uint16_t KitKeyCode(std::uint8_t character) {
     if (character >= 0x20 && character <= 0x7E) {
-        return static_cast<std::uint16_t>(kScan[character - 0x20] << 8 | character);
+        return static_cast<std::uint16_t>(SCAN_CODES[character - 0x20] << 8 | character);
     }
     return character;
 }
@@ -204,7 +204,7 @@ std::uint16_t KitKeyCode(std::uint8_t character) {
 std::uint16_t KitAltKeyCode(char letter) {
     if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
     if (letter >= 'a' && letter <= 'z') {
-        return static_cast<std::uint16_t>(kScan[letter - 0x20] << 8);
+        return static_cast<std::uint16_t>(SCAN_CODES[letter - 0x20] << 8);
     }
     if (letter >= '0' && letter <= '9') return AltDigit(letter);
     return 0;
@@ -215,7 +215,7 @@ char KitAltKeyLetter(int rawCode) {
     const int scan = (rawCode >> 8) & 0xFF;
     if (scan == 0) return 0;
     for (char c = 'a'; c <= 'z'; ++c) {
-        if (kScan[c - 0x20] == scan) return c;
+        if (SCAN_CODES[c - 0x20] == scan) return c;
     }
     for (char c = '0'; c <= '9'; ++c) {
         if (AltDigit(c) >> 8 == scan) return c;

@@ -22,8 +22,8 @@ struct KIT_INPUT_EXHAUSTED : std::exception {
 
 class KIT_MEMORY_SCREEN : public platform::Screen {
   public:
-    explicit KIT_MEMORY_SCREEN(int columns = platform::kScreenColumns,
-                               int lines = platform::kScreenLines);
+    explicit KIT_MEMORY_SCREEN(int columns = platform::SCREEN_COLUMNS,
+                               int lines = platform::SCREEN_LINES);
 
     // ---- Input ----
     void PushKey(std::uint16_t bios, std::uint8_t modifiers = 0);

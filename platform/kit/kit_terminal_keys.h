@@ -16,9 +16,9 @@
 namespace platform {
 
 // Modifier bits of a KeyRecord: the kit's. Shift is reported as the left one.
-inline constexpr std::uint8_t kModifierShift = KIT_SHIFT_LEFT;
-inline constexpr std::uint8_t kModifierCtrl = KIT_CTRL;
-inline constexpr std::uint8_t kModifierAlt = KIT_ALT;
+inline constexpr std::uint8_t MODIFIER_SHIFT = KIT_SHIFT_LEFT;
+inline constexpr std::uint8_t MODIFIER_CTRL = KIT_CTRL;
+inline constexpr std::uint8_t MODIFIER_ALT = KIT_ALT;
 
 // One input as wget_wch delivered it.
 struct TerminalInput {

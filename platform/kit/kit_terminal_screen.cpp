@@ -25,9 +25,9 @@
 
 using platform::CaretShape;
 using platform::KeyRecord;
-using platform::kScreenColumns;
-using platform::kScreenLines;
 using platform::MouseRecord;
+using platform::SCREEN_COLUMNS;
+using platform::SCREEN_LINES;
 using platform::ScreenCell;
 using platform::Services;
 using platform::TerminalInput;
@@ -35,15 +35,15 @@ using platform::WaitSet;
 
 namespace {
 
-constexpr mmask_t kMouseEvents = ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION;
+constexpr mmask_t REPORTED_MOUSE_EVENTS = ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION;
 // Bounds of the input lanes: a flood of input while the kit does not read is dropped, not
 // gathered without end.
-constexpr std::size_t kLaneLimit = 512;
+constexpr std::size_t LANE_LIMIT = 512;
 // One read takes at most this many inputs, so a stream of input cannot keep it from returning.
-constexpr int kReadLimit = 4096;
+constexpr int READ_LIMIT = 4096;
 
 // DOS colour numbers (blue 1, red 4, brown 6) as curses' (red 1, blue 4, yellow 3).
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+constexpr short CURSES_COLOUR[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // Where the codeset is not UTF-8: the CP437 line, block and symbol characters the terminal's
@@ -54,7 +54,7 @@ struct LineGlyph {
     char acs;
 };
 
-constexpr LineGlyph kLineGlyphs[] = {
+constexpr LineGlyph LINE_GLYPHS[] = {
     {0xB3, 'x'}, {0xBA, 'x'}, {0xC4, 'q'}, {0xCD, 'q'},               // vertical, horizontal
     {0xDA, 'l'}, {0xC9, 'l'}, {0xD5, 'l'}, {0xD6, 'l'},               // upper left
     {0xBF, 'k'}, {0xBB, 'k'}, {0xB8, 'k'}, {0xB7, 'k'},               // upper right
@@ -75,8 +75,8 @@ constexpr LineGlyph kLineGlyphs[] = {
 
 // DECSCUSR shapes: a blinking underline while inserting, a blinking block while overstriking,
 // as the PC's hardware caret showed them.
-constexpr int kInsertShape = 3;
-constexpr int kOverstrikeShape = 1;
+constexpr int INSERT_SHAPE = 3;
+constexpr int OVERSTRIKE_SHAPE = 1;
 
 std::uint64_t NowMs() {
     const Services* set = platform::InstalledServices();
@@ -97,10 +97,10 @@ const char* Capability(const char* name) {
 
 // Breaks at spaces, but never inside a size such as "80 x 25".
 std::vector<std::string> WrapWords(std::string text, int width) {
-    constexpr char kTie = '\x01';
+    constexpr char TIE = '\x01';
     for (std::size_t at = text.find(" x "); at != std::string::npos; at = text.find(" x ", at)) {
-        text[at] = kTie;
-        text[at + 2] = kTie;
+        text[at] = TIE;
+        text[at + 2] = TIE;
     }
     std::vector<std::string> rows;
     std::string row;
@@ -126,7 +126,7 @@ std::vector<std::string> WrapWords(std::string text, int width) {
         }
     }
     if (!row.empty()) rows.push_back(row);
-    for (auto& r : rows) std::replace(r.begin(), r.end(), kTie, ' ');
+    for (auto& r : rows) std::replace(r.begin(), r.end(), TIE, ' ');
     return rows;
 }
 
@@ -176,12 +176,12 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType, b
     set_escdelay(50);
     StartColours();
     BuildGlyphs();
-    mousemask(kMouseEvents, nullptr);
+    mousemask(REPORTED_MOUSE_EVENTS, nullptr);
     mouseinterval(0);  // the kit times double clicks itself
     shapeCapability_ = Capability("Ss");
     shapeReset_ = Capability("Se");
     keys_ = KIT_TERMINAL_KEYS(LookupExtendedKey);
-    grid_.assign(kScreenColumns * kScreenLines, ScreenCell{});
+    grid_.assign(SCREEN_COLUMNS * SCREEN_LINES, ScreenCell{});
     curs_set(0);
     CheckSize();
     repaintRequest_ = true;
@@ -228,7 +228,7 @@ void KIT_TERMINAL_SCREEN::BuildGlyphs() {
             wcwidth(static_cast<wchar_t>(unicode)) == 1 ? static_cast<wchar_t>(unicode) : L'?';
         glyph.plain = unicode < 0x80 ? unicode : '?';
     }
-    for (const auto& row : kLineGlyphs) glyphs_[row.cp437].plain = NCURSES_ACS(row.acs);
+    for (const auto& row : LINE_GLYPHS) glyphs_[row.cp437].plain = NCURSES_ACS(row.acs);
     glyphs_[0xFF].plain = ' ';
 }
 
@@ -240,9 +240,9 @@ void KIT_TERMINAL_SCREEN::Show(std::span<const ScreenCell> grid, int caretColumn
     caretLine_ = caretLine;
     caret_ = caret;
     if (suspended_ || tooSmall_) return;
-    for (int line = 0; line < kScreenLines; ++line) {
-        for (int column = 0; column < kScreenColumns; ++column) {
-            DrawCell(column, line, grid_[line * kScreenColumns + column]);
+    for (int line = 0; line < SCREEN_LINES; ++line) {
+        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+            DrawCell(column, line, grid_[line * SCREEN_COLUMNS + column]);
         }
     }
     PlaceCaret();
@@ -288,8 +288,8 @@ int KIT_TERMINAL_SCREEN::PairOf(int foreground, int background) {
     if (foreground == 7 && background == 0) return 0;
     short& pair = pairs_[foreground][background];
     if (pair == 0 && nextPair_ < COLOR_PAIRS) {
-        const short f = static_cast<short>(kCursesColour[foreground & 7] + (foreground & 8));
-        const short b = static_cast<short>(kCursesColour[background & 7] + (background & 8));
+        const short f = static_cast<short>(CURSES_COLOUR[foreground & 7] + (foreground & 8));
+        const short b = static_cast<short>(CURSES_COLOUR[background & 7] + (background & 8));
         if (init_pair(static_cast<short>(nextPair_), f, b) == OK) {
             pair = static_cast<short>(nextPair_++);
         }
@@ -298,8 +298,8 @@ int KIT_TERMINAL_SCREEN::PairOf(int foreground, int background) {
 }
 
 void KIT_TERMINAL_SCREEN::PlaceCaret() {
-    const bool onScreen = caretColumn_ >= 0 && caretColumn_ < kScreenColumns && caretLine_ >= 0 &&
-                          caretLine_ < kScreenLines;
+    const bool onScreen = caretColumn_ >= 0 && caretColumn_ < SCREEN_COLUMNS && caretLine_ >= 0 &&
+                          caretLine_ < SCREEN_LINES;
     if (caret_ == CaretShape::Hidden || !onScreen) {
         curs_set(0);
         return;
@@ -314,7 +314,7 @@ void KIT_TERMINAL_SCREEN::SetCaretShape(CaretShape shape) {
     // An emergency exit puts the terminal's own shape back too, where the terminal knows how.
     if (shapeReset_ != nullptr) guard_->ResetsCaretShape();
     WriteControl(
-        tiparm(shapeCapability_, shape == CaretShape::Insert ? kInsertShape : kOverstrikeShape));
+        tiparm(shapeCapability_, shape == CaretShape::Insert ? INSERT_SHAPE : OVERSTRIKE_SHAPE));
     shownShape_ = shape;
     shapeSet_ = true;
 }
@@ -337,14 +337,14 @@ void KIT_TERMINAL_SCREEN::CheckSize() {
     int columns = 0;
     getmaxyx(stdscr, lines, columns);
     const bool wasSmall = tooSmall_;
-    tooSmall_ = columns < kScreenColumns || lines < kScreenLines;
+    tooSmall_ = columns < SCREEN_COLUMNS || lines < SCREEN_LINES;
     if (tooSmall_) {
         buttons_ = 0;
         ShowTooSmall();
         return;
     }
-    originColumn_ = (columns - kScreenColumns) / 2;
-    originLine_ = (lines - kScreenLines) / 2;
+    originColumn_ = (columns - SCREEN_COLUMNS) / 2;
+    originLine_ = (lines - SCREEN_LINES) / 2;
     if (wasSmall) {
         while (!heldKeys_.empty()) {
             PushKey(heldKeys_.front());
@@ -390,7 +390,7 @@ void KIT_TERMINAL_SCREEN::ReadInput() {
     if (suspended_ || terminal_ == nullptr) return;
     std::vector<KeyRecord> keys;
     bool drained = false;
-    for (int n = 0; n < kReadLimit; ++n) {
+    for (int n = 0; n < READ_LIMIT; ++n) {
         wint_t value = 0;
         const int result = wget_wch(stdscr, &value);
         if (result == ERR) {
@@ -433,7 +433,7 @@ void KIT_TERMINAL_SCREEN::TakeMouse() {
         unsigned bit;
         mmask_t pressed, released, clicked, doubleClicked, tripleClicked;
     };
-    static constexpr Button kButtons[] = {
+    static constexpr Button MOUSE_BUTTONS[] = {
         {MOUSE_LEFT, BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, BUTTON1_DOUBLE_CLICKED,
          BUTTON1_TRIPLE_CLICKED},
         {MOUSE_RIGHT, BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, BUTTON3_DOUBLE_CLICKED,
@@ -442,7 +442,7 @@ void KIT_TERMINAL_SCREEN::TakeMouse() {
     const int column = event.x - originColumn_;
     const int line = event.y - originLine_;
     bool reported = false;
-    for (const auto& button : kButtons) {
+    for (const auto& button : MOUSE_BUTTONS) {
         const mmask_t state = event.bstate;
         int clicks = 0;
         if (state & button.clicked) clicks = 1;
@@ -466,23 +466,23 @@ void KIT_TERMINAL_SCREEN::TakeMouse() {
 bool KIT_TERMINAL_SCREEN::ReportMouse(int column, int line, unsigned buttons, bool move) {
     const bool changed = buttons != buttons_;
     if (!changed && !move) return false;  // the release of a press that was dropped
-    const bool inside = column >= 0 && column < kScreenColumns && line >= 0 && line < kScreenLines;
+    const bool inside = column >= 0 && column < SCREEN_COLUMNS && line >= 0 && line < SCREEN_LINES;
     if (!inside) {
         if (buttons & ~buttons_) return false;  // a press beside the logical screen is dropped
         if (!changed && buttons == 0) return false;
         // A release or a drag outside still reaches the kit, at the nearest edge, so that no
         // button stays down for it.
-        column = std::clamp(column, 0, kScreenColumns - 1);
-        line = std::clamp(line, 0, kScreenLines - 1);
+        column = std::clamp(column, 0, SCREEN_COLUMNS - 1);
+        line = std::clamp(line, 0, SCREEN_LINES - 1);
     }
     buttons_ = buttons;
-    if (mouseLane_.size() < kLaneLimit) mouseLane_.push_back(MouseRecord{column, line, buttons});
+    if (mouseLane_.size() < LANE_LIMIT) mouseLane_.push_back(MouseRecord{column, line, buttons});
     return changed;
 }
 
 void KIT_TERMINAL_SCREEN::PushKey(const KeyRecord& key) {
     std::deque<KeyRecord>& lane = tooSmall_ ? heldKeys_ : keyLane_;
-    if (lane.size() < kLaneLimit) lane.push_back(key);
+    if (lane.size() < LANE_LIMIT) lane.push_back(key);
 }
 
 void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
@@ -557,7 +557,7 @@ void KIT_TERMINAL_SCREEN::Resume() {
     reset_prog_mode();
     suspended_ = false;
     guard_->Arm();
-    mousemask(kMouseEvents, nullptr);
+    mousemask(REPORTED_MOUSE_EVENTS, nullptr);
     // The size may have changed while the shell had the terminal.
     CheckSize();
     repaintRequest_ = true;

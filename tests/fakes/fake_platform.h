@@ -69,7 +69,7 @@ class FakeBiosData : public platform::BiosData {
 
 class FakeGraphProbe : public platform::GraphProbe {
   public:
-    int code = platform::kGraphNotDetected;
+    int code = platform::GRAPH_NOT_DETECTED;
     int calls = 0;
     int Detect() override {
         ++calls;

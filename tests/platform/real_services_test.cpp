@@ -40,7 +40,7 @@ TEST(RealServicesDeathTest, HoldsEveryRealServiceAndInstallsTheHandlers) {
                  Handled(SIGTSTP) && Handled(SIGCONT) && Ignored(SIGPIPE) && !Handled(SIGWINCH) &&
                  !Ignored(SIGCHLD);
             platform::ScopedServices use(s);
-            ok = ok && s.graph->Detect() == platform::kGraphNotDetected;
+            ok = ok && s.graph->Detect() == platform::GRAPH_NOT_DETECTED;
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -68,7 +68,7 @@ class Printers : public ::testing::Test {
     }
     // Runs the event wait (short sleeps) until the port has left it or the patience ran out.
     void SettleAfterIdle() {
-        fakes_.clock.AdvanceMs(platform::PrinterPort::kIdleCloseMs);
+        fakes_.clock.AdvanceMs(platform::PrinterPort::IDLE_CLOSE_MS);
         for (int i = 0; i < 300 && fakes_.wait.Count() > 0; ++i) {
             fakes_.wait.WaitOnce({}, 10, fakes_.clock.Milliseconds());
         }
@@ -134,7 +134,7 @@ TEST_F(Printers, ACharacterDeviceTakesBytesAndIsClosedWhenIdle) {
     PrintText(0, "page");
     EXPECT_EQ(BiosPrinterStatus(0), PRINTER_READY);
     EXPECT_EQ(fakes_.wait.Count(), 1u);
-    fakes_.clock.AdvanceMs(platform::PrinterPort::kIdleCloseMs - 1);
+    fakes_.clock.AdvanceMs(platform::PrinterPort::IDLE_CLOSE_MS - 1);
     fakes_.wait.WaitOnce({}, 0, fakes_.clock.Milliseconds());
     EXPECT_EQ(fakes_.wait.Count(), 1u);
     SettleAfterIdle();
@@ -188,7 +188,7 @@ TEST_F(LpPrinters, AFailedJobIsAnIOErrorForAWhile) {
     SettleAfterIdle();
     EXPECT_EQ(Slurp(dir_ + "/args"), "\n");  // no -d without a destination
     EXPECT_EQ(BiosPrinterStatus(0), PRINTER_IO_ERROR);
-    fakes_.clock.AdvanceMs(platform::PrinterPort::kFailureHoldMs);
+    fakes_.clock.AdvanceMs(platform::PrinterPort::FAILURE_HOLD_MS);
     EXPECT_EQ(BiosPrinterStatus(0), PRINTER_READY);
 }
 

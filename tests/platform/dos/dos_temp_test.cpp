@@ -105,7 +105,7 @@ TEST_F(TempFiles, TheSignalPathRemovesTheTabledFilesAndTheDirectory) {
 
 TEST_F(TempFiles, TheTableHasRoomForEveryQueuedFile) {
     std::string name, last;
-    for (int i = 0; i < platform::TempDirectory::kMaxSpoolFiles; ++i) {
+    for (int i = 0; i < platform::TempDirectory::MAX_SPOOL_FILES; ++i) {
         std::FILE* f = DosCreateSpoolFile(last);
         ASSERT_NE(f, nullptr) << i;
         std::fclose(f);

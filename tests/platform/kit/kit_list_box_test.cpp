@@ -10,12 +10,12 @@
 
 namespace {
 
-const char* const kEntries[] = {"NONE", "CTCSS", "DCS", "DTMF", "SELCALL", "TWO TONE", "FFSK"};
+const char* const ENTRIES[] = {"NONE", "CTCSS", "DCS", "DTMF", "SELCALL", "TWO TONE", "FFSK"};
 
 KIT_COMBO_BOX* Combo(int listHeight) {
     auto* combo = new KIT_COMBO_BOX(1, 1, 12, listHeight, nullptr, 1, 0, 0);
     *combo + new KIT_SCROLL_BAR(SB_VERTICAL, OF_BORDER | OF_SUPPORT | OF_TAKES_REGION);
-    for (const char* entry : kEntries)
+    for (const char* entry : ENTRIES)
         *combo + new KIT_STRING(0, 0, 12, entry, -1, 0, OF_SHARED_TEXT);
     return combo;
 }
@@ -97,7 +97,7 @@ TEST(KitComboBox, ShowsAnyTextAndSysCreateShowsTheCurrentEntryAgain) {
     }
     desk.Send(combo, SYS_CREATE);
     EXPECT_STREQ(combo->Text(), "!");
-    static_cast<KIT_STRING*>(combo->CurrentEntry())->SetText(kEntries[2]);
+    static_cast<KIT_STRING*>(combo->CurrentEntry())->SetText(ENTRIES[2]);
     desk.Send(combo, SYS_CREATE);
     EXPECT_STREQ(combo->Text(), "DCS");
 }

@@ -116,7 +116,7 @@ class TerminalScreen : public ::testing::Test {
     }
 
     std::vector<platform::ScreenCell> Grid() {
-        return std::vector<platform::ScreenCell>(platform::kScreenColumns * platform::kScreenLines);
+        return std::vector<platform::ScreenCell>(platform::SCREEN_COLUMNS * platform::SCREEN_LINES);
     }
 
     int master_ = -1;

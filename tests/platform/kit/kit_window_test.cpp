@@ -402,7 +402,7 @@ TEST(KitLayout, KeyboardMoveAndSizeChangeTheWindowByOneCell) {
 
 // ---- Logical events ----------------------------------------------------------------------------
 
-const KIT_EVENT_MAP_ENTRY kProgramMap[] = {
+const KIT_EVENT_MAP_ENTRY PROGRAM_MAP[] = {
     {OBJ_WINDOW_OBJECT, 10059, DEV_KEYBOARD, RAW_F2},
     {OBJ_WINDOW, 15003, DEV_KEYBOARD, RAW_PGUP},
     {OBJ_WINDOW_OBJECT, 12003, DEV_KEYBOARD, RAW_CTRL_LEFT},
@@ -412,7 +412,7 @@ const KIT_EVENT_MAP_ENTRY kProgramMap[] = {
 
 TEST(KitLogicalEvent, TriesTheIdsInChainOrderThenEveryObjectThenTheKitsRows) {
     auto* window = new KIT_WINDOW(0, 0, 40, 10);
-    window->eventMap = kProgramMap;
+    window->eventMap = PROGRAM_MAP;
     auto* field = new KIT_STRING(1, 1, 10, "x");
     auto* view = new KIT_STRING(1, 2, 10, "y");
     view->PrependId(3007);
