@@ -182,7 +182,7 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType, b
     shapeReset_ = Capability("Se");
     keys_ = KIT_TERMINAL_KEYS(LookupExtendedKey);
     grid_.assign(SCREEN_COLUMNS * SCREEN_LINES, ScreenCell{});
-    curs_set(0);
+    SetCursorVisibility(0);
     CheckSize();
     repaintRequest_ = true;
     return true;
@@ -208,7 +208,7 @@ KIT_TERMINAL_SCREEN::~KIT_TERMINAL_SCREEN() {
 // is better than a stale copy of the program.
 void KIT_TERMINAL_SCREEN::ClearForLeaving() {
     erase();
-    curs_set(1);
+    SetCursorVisibility(1);
     refresh();
 }
 
@@ -301,12 +301,25 @@ void KIT_TERMINAL_SCREEN::PlaceCaret() {
     const bool onScreen = caretColumn_ >= 0 && caretColumn_ < SCREEN_COLUMNS && caretLine_ >= 0 &&
                           caretLine_ < SCREEN_LINES;
     if (caret_ == CaretShape::Hidden || !onScreen) {
-        curs_set(0);
+        SetCursorVisibility(0);
         return;
     }
     SetCaretShape(caret_);
-    curs_set(caret_ == CaretShape::Insert ? 1 : 2);
+    // Without a shape capability the overstrike caret is the terminal's "very visible" one,
+    // which many terminals show as a block.
+    const bool veryVisible = caret_ == CaretShape::Overstrike && shapeCapability_ == nullptr;
+    SetCursorVisibility(veryVisible ? 2 : 1);
     move(originLine_ + caretLine_, originColumn_ + caretColumn_);
+}
+
+// A hidden cursor is shown normally before it is made very visible: in some terminfo entries
+// (tmux, screen) cvvis only makes a shown cursor stand out and never shows a hidden one, so the
+// overstrike caret would stay hidden once a button or a menu had hidden it.
+void KIT_TERMINAL_SCREEN::SetCursorVisibility(int visibility) {
+    if (visibility == cursorVisibility_) return;
+    if (visibility == 2 && cursorVisibility_ != 1) curs_set(1);
+    curs_set(visibility);
+    cursorVisibility_ = visibility;
 }
 
 void KIT_TERMINAL_SCREEN::SetCaretShape(CaretShape shape) {
@@ -368,7 +381,7 @@ void KIT_TERMINAL_SCREEN::ShowTooSmall() {
             mvaddnstr(top + static_cast<int>(i), left, rows[i].c_str(), columns);
         }
     }
-    curs_set(0);
+    SetCursorVisibility(0);
     refresh();
 }
 
@@ -524,6 +537,7 @@ void KIT_TERMINAL_SCREEN::HandleSignalWake() {
             if (!suspended_) {
                 reset_prog_mode();
                 shapeSet_ = false;
+                cursorVisibility_ = -1;
                 Redraw();
                 repaintRequest_ = true;
             }
@@ -547,6 +561,7 @@ void KIT_TERMINAL_SCREEN::Suspend() {
     def_prog_mode();
     mousemask(0, nullptr);
     endwin();  // caret shown, alternate screen left, the saved terminal modes back
+    cursorVisibility_ = -1;
     suspended_ = true;
     buttons_ = 0;
     keys_.Reset();

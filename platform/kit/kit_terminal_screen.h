@@ -59,6 +59,7 @@ class KIT_TERMINAL_SCREEN : public platform::Screen {
     int PairOf(int foreground, int background);
     void PlaceCaret();
     void SetCaretShape(platform::CaretShape shape);
+    void SetCursorVisibility(int visibility);  // as curs_set: 0 hidden, 1 normal, 2 very visible
     void WriteControl(const char* text);
     void ClearForLeaving();
     bool TakeInput(int result, unsigned value, std::vector<platform::KeyRecord>& keys);
@@ -97,6 +98,7 @@ class KIT_TERMINAL_SCREEN : public platform::Screen {
     platform::CaretShape caret_ = platform::CaretShape::Hidden;
     platform::CaretShape shownShape_ = platform::CaretShape::Hidden;
     bool shapeSet_ = false;
+    int cursorVisibility_ = -1;  // what curs_set was last given; -1: unknown (after endwin)
 
     KIT_TERMINAL_KEYS keys_;
     std::deque<platform::KeyRecord> keyLane_;

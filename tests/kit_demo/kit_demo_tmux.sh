@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The kit demo in tmux, driven as a person would: keys and clicks go in with send-keys, the pane
-# is compared with the expected text. Covers typing, Tab, the label hot keys, menus opened by
-# Alt (its Esc form and the Ctrl+A prefix) and by F10, buttons pressed by Enter, Space, their hot
-# key and a click, the keys of the terminal as BIOS codes, the shell, a job-control stop, resizes,
-# the too-small message, an unknown TERM, no terminal at all, and the terminal as it was after
-# the demo ended.
+# is compared with the expected text. Covers typing (inserting and overwriting), Tab, the label
+# hot keys, menus opened by Alt (its Esc form and the Ctrl+A prefix) and by F10, buttons pressed
+# by Enter, Space, their hot key and a click, the keys of the terminal as BIOS codes, the shell,
+# a job-control stop, resizes, the too-small message, an unknown TERM, no terminal at all, and
+# the terminal as it was after the demo ended.
 # Usage: kit_demo_tmux.sh DEMO. Exits 77 (skipped) when tmux is missing. Every wait is bounded
 # and the server is killed on any way out, so the test never hangs.
 set -u
@@ -199,6 +199,20 @@ tm send-keys -t $s M-h Enter
 expect $s "Kit demo: the terminal screen and its keys"
 tm send-keys -t $s Space
 expect $s "OK: Radio 1, channel 7"
+
+# Overwrite mode (Insert) after the caret was hidden on the button: the caret shows in both modes,
+# and typing overwrites where it shows.
+tm send-keys -t $s BTab BTab
+expect_state $s '#{cursor_x},#{cursor_y},#{cursor_flag}' "30,7,1"
+tm send-keys -t $s IC Tab Tab
+expect_state $s '#{cursor_flag}' "0"  # on the button
+tm send-keys -t $s BTab
+expect_state $s '#{cursor_x},#{cursor_y},#{cursor_flag}' "24,9,1"
+tm send-keys -t $s BTab Home X
+expect_line $s 8 "          ║  Name:     Xadio 1                                       ║"
+expect_state $s '#{cursor_x},#{cursor_y},#{cursor_flag}' "24,7,1"
+tm send-keys -t $s Home R IC
+expect_line $s 8 "          ║  Name:     Radio 1                                       ║"
 
 # A click into the name field puts the caret where it went; F10 then Right goes over to Help.
 click $s 25 7

@@ -35,10 +35,16 @@ class TerminalScreen : public ::testing::Test {
     }
 
     void TearDown() override {
+        Close();
+        std::setlocale(LC_CTYPE, "C");
+    }
+
+    void Close() {
         screen_.reset();
         if (slave_ >= 0) close(slave_);
         if (master_ >= 0) close(master_);
-        std::setlocale(LC_CTYPE, "C");
+        slave_ = -1;
+        master_ = -1;
     }
 
     // A new pty of that size, its master side read without blocking.
@@ -53,11 +59,13 @@ class TerminalScreen : public ::testing::Test {
         fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     }
 
-    // Opens the screen on a new pty of that size, with the codeset given.
-    void Open(int columns, int lines, const char* locale = "C.UTF-8") {
+    // Opens the screen on a new pty of that size, with the codeset and terminal type given.
+    void Open(int columns, int lines, const char* locale = "C.UTF-8",
+              const char* type = "xterm-256color") {
+        Close();
         MakePty(columns, lines);
         setenv("LC_ALL", locale, 1);
-        screen_ = KIT_TERMINAL_SCREEN::Open(slave_, slave_, "xterm-256color");
+        screen_ = KIT_TERMINAL_SCREEN::Open(slave_, slave_, type);
         unsetenv("LC_ALL");
         ASSERT_NE(screen_, nullptr);
         Output();
@@ -320,6 +328,29 @@ TEST_F(TerminalScreen, DrawsCp437AsUnicode) {
     EXPECT_NE(out.find("\x1b[3 q"), std::string::npos) << "insert caret shape";
     screen_->Show(grid, 5, 5, platform::CaretShape::Overstrike);
     EXPECT_NE(Output().find("\x1b[1 q"), std::string::npos) << "overstrike caret shape";
+}
+
+// Focus on a button or a menu hides the caret; a field then shows it again, in either mode. The
+// last visibility sequence sent must show the cursor: tmux's and screen's cvvis alone does not.
+TEST_F(TerminalScreen, TheCaretShowsInBothModesAfterItWasHiddenOnEveryTerminalType) {
+    const auto shows = [](const std::string& out) {
+        const std::size_t shown = out.rfind("\x1b[?25h");
+        const std::size_t hidden = out.rfind("\x1b[?25l");
+        return shown != std::string::npos && (hidden == std::string::npos || hidden < shown);
+    };
+    for (const char* type : {"xterm-256color", "tmux-256color", "screen", "linux"}) {
+        Open(80, 25, "C.UTF-8", type);
+        screen_->Show(Grid(), 5, 5, platform::CaretShape::Insert);
+        for (const auto shape : {platform::CaretShape::Overstrike, platform::CaretShape::Insert,
+                                 platform::CaretShape::Overstrike}) {
+            screen_->Show(Grid(), 5, 5, platform::CaretShape::Hidden);
+            EXPECT_NE(Output().find("\x1b[?25l"), std::string::npos) << type << ": hidden";
+            screen_->Show(Grid(), 5, 5, shape);
+            const std::string out = Output();
+            EXPECT_TRUE(shows(out))
+                << type << ", shape " << static_cast<int>(shape) << ": " << Printable(out);
+        }
+    }
 }
 
 TEST_F(TerminalScreen, DrawsLinesWithTheTerminalsLineSetOutsideUtf8) {
