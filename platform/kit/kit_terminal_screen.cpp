@@ -132,18 +132,18 @@ std::vector<std::string> WrapWords(std::string text, int width) {
 
 }  // namespace
 
-std::unique_ptr<KIT_TERMINAL_SCREEN> KIT_TERMINAL_SCREEN::Open(int inFd, int outFd,
-                                                               const char* terminalType,
-                                                               bool* typeRefused) {
+std::unique_ptr<KIT_TERMINAL_SCREEN> KIT_TERMINAL_SCREEN::Open(
+    int inFd, int outFd, const char* terminalType, platform::TerminalTypeFault* typeFault) {
     std::unique_ptr<KIT_TERMINAL_SCREEN> screen(new KIT_TERMINAL_SCREEN());
-    bool refused = false;
-    const bool started = screen->Start(inFd, outFd, terminalType, refused);
-    if (typeRefused != nullptr) *typeRefused = !started && refused;
+    platform::TerminalTypeFault fault = platform::TerminalTypeFault::NONE;
+    const bool started = screen->Start(inFd, outFd, terminalType, fault);
+    if (typeFault != nullptr) *typeFault = started ? platform::TerminalTypeFault::NONE : fault;
     if (!started) return nullptr;
     return screen;
 }
 
-bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType, bool& typeRefused) {
+bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType,
+                                platform::TerminalTypeFault& typeFault) {
     // Only the character type: numbers, collation and messages stay "C" for the whole program.
     std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -157,10 +157,8 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType, b
         if (out_ == nullptr && out >= 0) close(out);
         return false;
     }
-    if (!platform::TerminalTypeUsable(terminalType, out)) {
-        typeRefused = true;
-        return false;
-    }
+    typeFault = platform::CheckTerminalType(terminalType, out);
+    if (typeFault != platform::TerminalTypeFault::NONE) return false;
     // Before ncurses changes anything: what the signal handlers and emergency exits put back.
     guard_ = std::make_unique<platform::TerminalGuard>(outFd);
     terminal_ = newterm(terminalType, out_, in_);
@@ -588,11 +586,11 @@ KIT_TERMINAL_SCREEN_FACTORY::KIT_TERMINAL_SCREEN_FACTORY(std::string programName
     : programName_(std::move(programName)), inFd_(inFd), outFd_(outFd) {}
 
 std::unique_ptr<platform::Screen> KIT_TERMINAL_SCREEN_FACTORY::Open() {
-    typeRefused_ = false;
+    typeFault_ = platform::TerminalTypeFault::NONE;
     if (!isatty(inFd_) || !isatty(outFd_)) return nullptr;
     std::unique_ptr<platform::Screen> screen =
-        KIT_TERMINAL_SCREEN::Open(inFd_, outFd_, nullptr, &typeRefused_);
-    if (typeRefused_) {
+        KIT_TERMINAL_SCREEN::Open(inFd_, outFd_, nullptr, &typeFault_);
+    if (typeFault_ != platform::TerminalTypeFault::NONE) {
         const char* type = std::getenv("TERM");
         terminalType_ = type != nullptr ? type : "";
     }
@@ -600,7 +598,7 @@ std::unique_ptr<platform::Screen> KIT_TERMINAL_SCREEN_FACTORY::Open() {
 }
 
 std::string KIT_TERMINAL_SCREEN_FACTORY::NeedsTerminalText() const {
-    if (!typeRefused_) return programName_ + ": needs a terminal";
+    if (typeFault_ == platform::TerminalTypeFault::NONE) return programName_ + ": needs a terminal";
     if (terminalType_.empty()) {
         return programName_ + ": TERM is not set; set it to the terminal's type, for example " +
                "TERM=xterm-256color";
@@ -611,6 +609,9 @@ std::string KIT_TERMINAL_SCREEN_FACTORY::NeedsTerminalText() const {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte >= 0x7F) c = '?';
     }
-    return programName_ + ": the terminal type TERM=" + shown +
-           " is not known here; set TERM to the terminal's type, for example TERM=xterm-256color";
+    const char* why = typeFault_ == platform::TerminalTypeFault::CANNOT_ADDRESS
+                          ? " cannot place the cursor, which a full screen needs"
+                          : " is not known here";
+    return programName_ + ": the terminal type TERM=" + shown + why +
+           "; set TERM to the terminal's type, for example TERM=xterm-256color";
 }

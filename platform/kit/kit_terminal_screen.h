@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/kit/kit_terminal_keys.h"
+#include "platform/kit/kit_terminal_type.h"
 #include "platform/screen.h"
 #include "platform/terminal_guard.h"
 
@@ -23,10 +24,10 @@ class KIT_TERMINAL_SCREEN : public platform::Screen {
   public:
     // Takes the terminal on inFd and outFd, of the type given (null: $TERM). Sets LC_CTYPE from
     // the environment, and nothing else of the locale. Null when ncurses cannot start; then
-    // *typeRefused tells whether it was the terminal type (unknown, or too simple for a screen).
-    static std::unique_ptr<KIT_TERMINAL_SCREEN> Open(int inFd, int outFd,
-                                                     const char* terminalType = nullptr,
-                                                     bool* typeRefused = nullptr);
+    // *typeFault tells whether it was the terminal type, and why.
+    static std::unique_ptr<KIT_TERMINAL_SCREEN> Open(
+        int inFd, int outFd, const char* terminalType = nullptr,
+        platform::TerminalTypeFault* typeFault = nullptr);
     ~KIT_TERMINAL_SCREEN() override;
     KIT_TERMINAL_SCREEN(const KIT_TERMINAL_SCREEN&) = delete;
     KIT_TERMINAL_SCREEN& operator=(const KIT_TERMINAL_SCREEN&) = delete;
@@ -49,7 +50,8 @@ class KIT_TERMINAL_SCREEN : public platform::Screen {
 
   private:
     KIT_TERMINAL_SCREEN() = default;
-    bool Start(int inFd, int outFd, const char* terminalType, bool& typeRefused);
+    bool Start(int inFd, int outFd, const char* terminalType,
+               platform::TerminalTypeFault& typeFault);
     void StartColours();
     void BuildGlyphs();
     void CheckSize();
@@ -116,14 +118,14 @@ class KIT_TERMINAL_SCREEN_FACTORY : public platform::ScreenFactory {
 
     void SetProgramName(std::string programName) { programName_ = std::move(programName); }
     // What the program prints to stderr before it ends with status 2 when Open answered null:
-    // "kprog80: needs a terminal", or, when the terminal's type was refused, a message that
-    // names TERM.
+    // "kprog80: needs a terminal", or, when the terminal's type was refused (unknown, or one
+    // that cannot place the cursor), a message that names TERM.
     std::string NeedsTerminalText() const;
 
   private:
     std::string programName_;
     int inFd_;
     int outFd_;
-    bool typeRefused_ = false;
+    platform::TerminalTypeFault typeFault_ = platform::TerminalTypeFault::NONE;
     std::string terminalType_;  // TERM when its type was refused
 };

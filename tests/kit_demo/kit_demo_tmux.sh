@@ -3,8 +3,8 @@
 # is compared with the expected text. Covers typing (inserting and overwriting), Tab, the label
 # hot keys, menus opened by Alt (its Esc form and the Ctrl+A prefix) and by F10, buttons pressed
 # by Enter, Space, their hot key and a click, the keys of the terminal as BIOS codes, the shell,
-# a job-control stop, resizes, the too-small message, an unknown TERM, no terminal at all, and
-# the terminal as it was after the demo ended.
+# a job-control stop, resizes, the too-small message, an unknown TERM, a TERM that cannot place
+# the cursor, no terminal at all, and the terminal as it was after the demo ended.
 # Usage: kit_demo_tmux.sh DEMO. Exits 77 (skipped) when tmux is missing. Every wait is bounded
 # and the server is killed on any way out, so the test never hangs.
 set -u
@@ -291,7 +291,14 @@ expect $s "exit=2"
 expect $s "kitdemo: the terminal type TERM=no-such-terminal is not known here; set TERM to"
 expect $s "isig icanon echo"
 
-# ---- 5: no terminal at all ----
+# ---- 5: a terminal type that cannot place the cursor ----
+s=dumb
+start $s 80 25 dumb
+expect $s "exit=2"
+expect $s "kitdemo: the terminal type TERM=dumb cannot place the cursor, which a full scree"
+expect $s "isig icanon echo"
+
+# ---- 6: no terminal at all ----
 err=$("$demo" </dev/null 2>&1 >/dev/null)
 status=$?
 [ "$status" = 2 ] || { echo "FAIL: without a terminal the status is $status, expected 2"; failures=$((failures + 1)); }

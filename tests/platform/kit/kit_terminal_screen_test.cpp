@@ -451,6 +451,9 @@ TEST_F(TerminalScreen, AnUnusableTermIsNamed) {
         {"network",  // a generic type where it is installed: too vague for a screen
          "kprog80: the terminal type TERM=network is not known here; set TERM to the terminal's "
          "type, for example TERM=xterm-256color"},
+        {"dumb",  // known, but without cursor addressing: the screen could never be drawn
+         "kprog80: the terminal type TERM=dumb cannot place the cursor, which a full screen "
+         "needs; set TERM to the terminal's type, for example TERM=xterm-256color"},
         {"bad\x1b[2J",
          "kprog80: the terminal type TERM=bad?[2J is not known here; set TERM to the terminal's "
          "type, for example TERM=xterm-256color"},
