@@ -15,10 +15,19 @@ class WaitSet;
 inline constexpr int SCREEN_COLUMNS = 80;
 inline constexpr int SCREEN_LINES = 25;
 
+// How a cell must stand out where the terminal has no colours, beyond what its colours say: a
+// monochrome terminal shows a red hot letter on grey, or a cyan current field beside blue ones,
+// the same as their neighbours.
+inline constexpr std::uint8_t CELL_HOT_KEY = 0x01;  // a hot letter
+inline constexpr std::uint8_t CELL_CURRENT = 0x02;  // the control that has the focus
+inline constexpr std::uint8_t CELL_MARKED = 0x04;   // marked text
+inline constexpr std::uint8_t CELL_GREYED = 0x08;   // greyed, not selectable
+
 struct ScreenCell {
     std::uint8_t ch = ' ';        // CP437
     std::uint8_t foreground = 7;  // 0-15
     std::uint8_t background = 0;  // 0-15
+    std::uint8_t emphasis = 0;    // CELL_ flags
     friend bool operator==(const ScreenCell&, const ScreenCell&) = default;
 };
 

@@ -19,6 +19,16 @@ namespace {
 constexpr std::uint8_t SINGLE_BOX[] = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
 constexpr std::uint8_t DOUBLE_BOX[] = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
 
+// What a palette's states mean on a terminal without colours.
+std::uint8_t EmphasisOf(int state) {
+    std::uint8_t emphasis = 0;
+    if ((state & PAL_HOTKEY) != 0) emphasis |= platform::CELL_HOT_KEY;
+    if ((state & PAL_CURRENT) != 0) emphasis |= platform::CELL_CURRENT;
+    if ((state & PAL_MARKED) != 0) emphasis |= platform::CELL_MARKED;
+    if ((state & PAL_NON_SELECTABLE) != 0) emphasis |= platform::CELL_GREYED;
+    return emphasis;
+}
+
 }  // namespace
 
 KIT_DISPLAY::KIT_DISPLAY()
@@ -54,6 +64,7 @@ void KIT_DISPLAY::Cell(int column, int line, std::uint8_t ch, KIT_PALETTE palett
     cell.ch = ch;
     cell.foreground = palette.foreground & 0x0F;
     cell.background = palette.background & 0x0F;
+    cell.emphasis = EmphasisOf(palette.state);
 }
 
 void KIT_DISPLAY::Text(int column, int line, std::string_view text, KIT_PALETTE palette,

@@ -253,8 +253,9 @@ void KIT_STRING::DrawHotKey(KIT_DISPLAY& display, int column, KIT_PALETTE palett
     const int at = static_cast<int>(marker - Text());
     if (at >= TrueRegion().Width()) return;
     const KIT_PALETTE hot = KitPaletteLookup(*this, OBJ_WINDOW_OBJECT, PAL_HOTKEY);
-    display.Cell(column + at, TrueRegion().top, static_cast<std::uint8_t>(marker[1]),
-                 {hot.foreground, palette.background});
+    KIT_PALETTE onLabel = hot;
+    onLabel.background = palette.background;
+    display.Cell(column + at, TrueRegion().top, static_cast<std::uint8_t>(marker[1]), onLabel);
 }
 
 // ---- Numbers -----------------------------------------------------------------------------------

@@ -89,6 +89,11 @@ KIT_PALETTE KIT_MEMORY_SCREEN::PaletteAt(int column, int line) const {
     return {cell.foreground, cell.background};
 }
 
+std::uint8_t KIT_MEMORY_SCREEN::EmphasisAt(int column, int line) const {
+    if (column < 0 || column >= columns_ || line < 0 || line >= lines_) return 0;
+    return grid_[static_cast<std::size_t>(line * columns_ + column)].emphasis;
+}
+
 void KIT_MEMORY_SCREEN::Show(std::span<const platform::ScreenCell> grid, int caretColumn,
                              int caretLine, platform::CaretShape caret) {
     ++shows;

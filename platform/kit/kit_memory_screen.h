@@ -45,6 +45,8 @@ class KIT_MEMORY_SCREEN : public platform::Screen {
     bool Find(std::string_view text, int& column, int& line) const;
     std::uint8_t CharAt(int column, int line) const;
     KIT_PALETTE PaletteAt(int column, int line) const;
+    // The CELL_ flags of a cell: how it stands out on a terminal without colours.
+    std::uint8_t EmphasisAt(int column, int line) const;
     int CursorColumn() const { return caretColumn_; }
     int CursorLine() const { return caretLine_; }
     bool CursorVisible() const { return caret_ != platform::CaretShape::Hidden; }

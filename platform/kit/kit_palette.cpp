@@ -102,6 +102,11 @@ bool KitPaletteFind(const KIT_PALETTE_MAP_ENTRY* map, int id, int state, KIT_PAL
 
 namespace {
 
+KIT_PALETTE Tagged(KIT_PALETTE palette, int state) {
+    palette.state = static_cast<std::uint8_t>(state & PAL_ALL_STATES);
+    return palette;
+}
+
 bool FindByChain(const KIT_PALETTE_MAP_ENTRY* map, const KIT_WINDOW_OBJECT& object, int state,
                  KIT_PALETTE& out) {
     for (int id : object.Ids()) {
@@ -113,17 +118,18 @@ bool FindByChain(const KIT_PALETTE_MAP_ENTRY* map, const KIT_WINDOW_OBJECT& obje
 }  // namespace
 
 KIT_PALETTE KitPaletteLookup(const KIT_WINDOW_OBJECT& object, int state) {
-    KIT_PALETTE out;
-    if (FindByChain(object.paletteMap, object, state, out)) return out;
-    if (FindByChain(kitBuiltInPaletteMap, object, state, out)) return out;
-    return KIT_PALETTE{LIGHT_GRAY, BLACK};
+    KIT_PALETTE out{LIGHT_GRAY, BLACK};
+    if (!FindByChain(object.paletteMap, object, state, out)) {
+        FindByChain(kitBuiltInPaletteMap, object, state, out);
+    }
+    return Tagged(out, state);
 }
 
 KIT_PALETTE KitPaletteLookup(const KIT_WINDOW_OBJECT& object, int id, int state) {
     KIT_PALETTE out;
     for (const KIT_PALETTE_MAP_ENTRY* map : {object.paletteMap, &kitBuiltInPaletteMap[0]}) {
-        if (KitPaletteFind(map, id, state, out)) return out;
-        if (KitPaletteFind(map, OBJ_WINDOW_OBJECT, state, out)) return out;
+        if (KitPaletteFind(map, id, state, out)) return Tagged(out, state);
+        if (KitPaletteFind(map, OBJ_WINDOW_OBJECT, state, out)) return Tagged(out, state);
     }
-    return KIT_PALETTE{LIGHT_GRAY, BLACK};
+    return Tagged(KIT_PALETTE{LIGHT_GRAY, BLACK}, state);
 }

@@ -258,10 +258,7 @@ void KIT_TERMINAL_SCREEN::DrawCell(int column, int line, const ScreenCell& cell)
     const int background = cell.background & 15;
     attr_t attributes = A_NORMAL;
     if (colours_ == 8 && foreground >= 8) attributes |= A_BOLD;
-    if (colours_ == 0) {
-        if (foreground >= 8) attributes |= A_BOLD;
-        if (background != 0) attributes |= A_REVERSE;
-    }
+    if (colours_ == 0) attributes = static_cast<attr_t>(MonochromeAttributes(cell));
     const int pair = colours_ == 0 ? 0 : PairOf(foreground, background);
     const Glyph& glyph = glyphs_[cell.ch];
     const int y = originLine_ + line;
@@ -274,6 +271,21 @@ void KIT_TERMINAL_SCREEN::DrawCell(int column, int line, const ScreenCell& cell)
     } else {
         mvaddch(y, x, glyph.plain | attributes | COLOR_PAIR(pair));
     }
+}
+
+// A light background is reverse video, as a grey window or menu looks on a monochrome screen,
+// so fields and buttons on their dark colours stand out of it. What only colour told apart gets
+// an attribute of its own: hot letters underlined, the focused control bold, marked text
+// reversed, greyed text dim where the terminal has it. A bright foreground is not made bold, or
+// every white-on-blue field would look current.
+unsigned long KIT_TERMINAL_SCREEN::MonochromeAttributes(const ScreenCell& cell) {
+    const int background = cell.background & 15;
+    attr_t attributes = background == 7 || background >= 8 ? A_REVERSE : A_NORMAL;
+    if ((cell.emphasis & platform::CELL_MARKED) != 0) attributes = A_REVERSE;
+    if ((cell.emphasis & platform::CELL_CURRENT) != 0) attributes |= A_BOLD;
+    if ((cell.emphasis & platform::CELL_HOT_KEY) != 0) attributes |= A_UNDERLINE;
+    if ((cell.emphasis & platform::CELL_GREYED) != 0) attributes |= A_DIM;
+    return attributes;
 }
 
 // Colour pairs are made on first use. With 8 colours a bright foreground is the bold form of

@@ -47,6 +47,8 @@ class KIT_TERMINAL_SCREEN : public platform::Screen {
     bool TooSmall() const { return tooSmall_; }
     // The message for a terminal of that size.
     static std::string TooSmallText(int columns, int lines);
+    // The curses attributes of a cell on a terminal without colours (an attr_t).
+    static unsigned long MonochromeAttributes(const platform::ScreenCell& cell);
 
   private:
     KIT_TERMINAL_SCREEN() = default;

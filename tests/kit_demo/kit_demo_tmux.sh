@@ -3,8 +3,9 @@
 # is compared with the expected text. Covers typing (inserting and overwriting), Tab, the label
 # hot keys, menus opened by Alt (its Esc form and the Ctrl+A prefix) and by F10, buttons pressed
 # by Enter, Space, their hot key and a click, the keys of the terminal as BIOS codes, the shell,
-# a job-control stop, resizes, the too-small message, an unknown TERM, a TERM that cannot place
-# the cursor, no terminal at all, and the terminal as it was after the demo ended.
+# a job-control stop, resizes, the too-small message, a terminal without colours, an unknown
+# TERM, a TERM that cannot place the cursor, no terminal at all, and the terminal as it was
+# after the demo ended.
 # Usage: kit_demo_tmux.sh DEMO. Exits 77 (skipped) when tmux is missing. Every wait is bounded
 # and the server is killed on any way out, so the test never hangs.
 set -u
@@ -283,6 +284,26 @@ tm send-keys -t $s C-c
 expect $s "exit=130"
 expect $s "isig icanon echo"
 expect_state $s '#{alternate_on},#{cursor_flag}' "0,1"
+
+# ---- 3b: a terminal without colours ----
+# Windows in reverse video, fields and buttons plain; hot letters underlined; the current field
+# bold, and only it.
+s=mono
+start $s 80 25 vt100
+expect $s "Kit demo"
+row() { tm capture-pane -p -e -t $s | sed -n "$1p"; }
+has() { row "$1" | grep -qF -- "$2"; }
+has 8 $'\e[7m║  \e[4mN' || fail $s "label hot letter underlined on reverse"
+has 8 $'\e[0;1m' || fail $s "current field bold"
+has 10 $'\e[4mC' || fail $s "second label hot letter underlined"
+has 10 $'\e[0;1m' && fail $s "only the current field bold"
+has 12 $'\e[4mO' || fail $s "button hot letter underlined"
+tm send-keys -t $s Tab
+expect_state $s '#{cursor_x},#{cursor_y}' "24,9"
+has 10 $'\e[0;1m' || fail $s "the bold goes with the focus"
+has 8 $'\e[0;1m' && fail $s "the field left is bold no more"
+tm send-keys -t $s Escape
+expect $s "exit=0"
 
 # ---- 4: a terminal of a type terminfo does not know ----
 s=term

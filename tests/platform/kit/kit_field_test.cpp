@@ -419,4 +419,26 @@ TEST(KitString, ALabelWithAHotKeyFocusesTheFieldAfterIt) {
     EXPECT_EQ(window->Current(), name);
 }
 
+// What only colour tells apart goes with the cells, for a terminal without colours: the hot
+// letters of a label and a button, the focused field (and no other), marked text, a greyed
+// button. One row of the window, cell by cell.
+TEST(KitDisplay, CellsSayWhatOnlyTheirColourToldApart) {
+    KIT_TEST_DESK desk;
+    auto* window = new KIT_WINDOW(0, 0, 40, 8);
+    *window + new KIT_BORDER +
+        new KIT_STRING(1, 1, 6, "~Name:", -1, STF_HOT_KEY, OF_NON_SELECTABLE) +
+        new KIT_STRING(8, 1, 4, "ab", 10, 0, OF_MARK_ON_ENTRY) + new KIT_STRING(13, 1, 4, "", 10) +
+        new KIT_BUTTON(18, 1, 4, "~OK") +
+        new KIT_BUTTON(23, 1, 4, "~No", BT_NO_FLAGS, OF_NON_SELECTABLE);
+    desk.Show(window);
+    std::string row;
+    for (int column = 2; column < 28; ++column) {
+        const std::uint8_t e = desk.screen->EmphasisAt(column, 2);
+        row += e == 0 ? '.' : static_cast<char>('0' + e);
+    }
+    // 1 hot, 2 current, 4 marked, 8 greyed: the label's N, the current field marked on entry
+    // ("ab", then its blanks), the other field, the button's O, the greyed button whole.
+    EXPECT_EQ(row, "1......4422......1....8888");
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // what a terminal sends and the result depends on nothing of the developer's terminal.
 #include "platform/kit/kit_terminal_screen.h"
 
+#define NCURSES_NOMACROS 1
+#include <curses.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -350,6 +352,37 @@ TEST_F(TerminalScreen, TheCaretShowsInBothModesAfterItWasHiddenOnEveryTerminalTy
             EXPECT_TRUE(shows(out))
                 << type << ", shape " << static_cast<int>(shape) << ": " << Printable(out);
         }
+    }
+}
+
+// Without colours (vt100), a light background is reverse video and what only colour told apart
+// gets an attribute: every control of a window stays readable.
+TEST(TerminalScreenAttributes, WithoutColoursEveryControlStaysReadable) {
+    struct Case {
+        const char* what;
+        platform::ScreenCell cell;
+        unsigned long attributes;
+    };
+    const Case cases[] = {
+        {"window text, black on grey", {'a', 0, 7, 0}, A_REVERSE},
+        {"field, white on blue: not bold", {'a', 15, 1, 0}, A_NORMAL},
+        {"current field, black on cyan", {'a', 0, 3, platform::CELL_CURRENT}, A_BOLD},
+        {"label hot letter, red on grey",
+         {'N', 4, 7, platform::CELL_HOT_KEY},
+         A_REVERSE | A_UNDERLINE},
+        {"button hot letter, yellow on green", {'O', 14, 2, platform::CELL_HOT_KEY}, A_UNDERLINE},
+        {"current button's hot letter",
+         {'O', 14, 2, platform::CELL_HOT_KEY | platform::CELL_CURRENT},
+         A_BOLD | A_UNDERLINE},
+        {"current menu item, white on green", {'L', 15, 2, platform::CELL_CURRENT}, A_BOLD},
+        {"marked text, white on black", {'a', 15, 0, platform::CELL_MARKED}, A_REVERSE},
+        {"greyed label, dark grey on grey", {'a', 8, 7, platform::CELL_GREYED}, A_REVERSE | A_DIM},
+        {"desk, grey on blue", {' ', 7, 1, 0}, A_NORMAL},
+        {"active title, white on blue", {'K', 15, 1, 0}, A_NORMAL},
+        {"bright background", {' ', 0, 11, 0}, A_REVERSE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KIT_TERMINAL_SCREEN::MonochromeAttributes(c.cell), c.attributes) << c.what;
     }
 }
 
