@@ -63,10 +63,10 @@ class Screen {
     // Reads input that is already there, without waiting.
     virtual void ReadInput() = 0;
 
-    // Sleeps until input comes, a wait source wakes or timeoutMs pass (at most), reading what
-    // came into the lanes. Registered wait sources are served through WaitSet::WaitOnce. The
-    // caller has asked WaitSet::MoreWaiting already and decided to sleep: a second ask in the
-    // same turn would take a serial port's one answer.
+    // Sleeps until input comes, a wait source wakes or timeoutMs pass (-1: without limit, until
+    // something comes), reading what came into the lanes. Registered wait sources are served
+    // through WaitSet::WaitOnce. The caller has asked WaitSet::MoreWaiting already and decided to
+    // sleep: a second ask in the same turn would take a serial port's one answer.
     virtual void Wait(WaitSet& wait, int timeoutMs) = 0;
 
     // True once after something outside the program spoiled what is shown (a resize, a

@@ -21,6 +21,8 @@ namespace {
 std::atomic<TerminalGuard*> activeGuard{nullptr};
 std::atomic<int> wakeRead{-1};
 std::atomic<int> wakeWrite{-1};
+// The SIGWINCH handler that was there before ours (ncurses'), called first.
+std::atomic<void (*)(int)> previousWindowHandler{nullptr};
 
 constexpr char RESET_SEQUENCE[] =
     "\033[?1000l\033[?1002l\033[?1003l\033[?1006l"  // mouse reporting off
@@ -35,6 +37,7 @@ constexpr char CARET_RESET[] = "\033[0 q";
 
 constexpr char STOP_BYTE = 'S';
 constexpr char CONTINUE_BYTE = 'C';
+constexpr char WINDOW_BYTE = 'W';
 
 constexpr int TERMINATION_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 #ifndef KPROG_SANITIZED
@@ -70,13 +73,23 @@ void OnFatal(int signal) {
 }
 #endif
 
-void OnJobControl(int signal) {
-    const int saved = errno;
+void WakeTheWait(char byte) {
     const int fd = wakeWrite.load();
-    const char byte = signal == SIGTSTP ? STOP_BYTE : CONTINUE_BYTE;
     if (fd >= 0) {
         [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);  // a full pipe is awake anyway
     }
+}
+
+void OnJobControl(int signal) {
+    const int saved = errno;
+    WakeTheWait(signal == SIGTSTP ? STOP_BYTE : CONTINUE_BYTE);
+    errno = saved;
+}
+
+void OnWindowChange(int signal) {
+    const int saved = errno;
+    if (void (*previous)(int) = previousWindowHandler.load()) previous(signal);
+    WakeTheWait(WINDOW_BYTE);
     errno = saved;
 }
 
@@ -171,6 +184,17 @@ void InstallSignalHandlers() {
     std::atexit(&OnExit);
 }
 
+void WakeOnWindowChange() {
+    struct sigaction current {};
+    if (sigaction(SIGWINCH, nullptr, &current) != 0 || current.sa_handler == &OnWindowChange) {
+        return;
+    }
+    const bool plain = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler != SIG_DFL &&
+                       current.sa_handler != SIG_IGN;
+    previousWindowHandler.store(plain ? current.sa_handler : nullptr);
+    Handle(SIGWINCH, &OnWindowChange, SA_RESTART);
+}
+
 int SignalWakeDescriptor() {
     return wakeRead.load();
 }
@@ -185,7 +209,8 @@ JobControl TakeJobControlRequest() {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         for (ssize_t i = 0; i < n; ++i) {
-            last = bytes[i] == STOP_BYTE ? JobControl::Stop : JobControl::Continue;
+            if (bytes[i] == STOP_BYTE) last = JobControl::Stop;
+            if (bytes[i] == CONTINUE_BYTE) last = JobControl::Continue;
         }
     }
     return last;

@@ -302,6 +302,13 @@ void PrinterPort::Tick(std::uint64_t nowMs) {
     }
 }
 
+std::uint64_t PrinterPort::NextDeadlineMs() const {
+    if (fd_ >= 0 && buffer_.empty()) return lastActivityMs_ + IDLE_CLOSE_MS;
+    // No signal tells when lp is done; until it is, it is looked at now and then.
+    if (fd_ < 0 && child_ > 0) return Now() + REAP_EVERY_MS;
+    return NO_DEADLINE;
+}
+
 PortPrinter::PortPrinter(const char* lpProgram) : lpProgram_(lpProgram) {}
 
 PrinterPort* PortPrinter::Port(int port) {

@@ -36,6 +36,8 @@ class PrinterPort : public WaitSource {
     // How long a failed lp job or a device error is reported before printing is tried again;
     // long enough for the printout after the failed one to show the error.
     static constexpr std::uint64_t FAILURE_HOLD_MS = 30000;
+    // How often an lp job whose pipe is closed is looked at until it has ended.
+    static constexpr std::uint64_t REAP_EVERY_MS = 100;
 
     PrinterPort(PrinterTarget target, const char* lpProgram);
     ~PrinterPort() override;
@@ -50,6 +52,8 @@ class PrinterPort : public WaitSource {
     bool MoreWaiting() const override;
     void Ready(short revents) override;
     void Tick(std::uint64_t nowMs) override;
+    // The idle close of an open output with nothing buffered; the next look at an ending lp job.
+    std::uint64_t NextDeadlineMs() const override;
 
   private:
     int DeviceStatus();

@@ -107,21 +107,33 @@ bool KIT_EVENT_MANAGER::Take(KIT_EVENT& event) {
     return true;
 }
 
-// One wait of the event loop: repaint what changed, then sleep in poll(2) for at most
-// kitWaitMs unless a wait source still has bytes to hand over. The sources are asked here only,
-// once per turn: a serial port says yes once for the bytes read since it was last asked.
+std::uint64_t KIT_EVENT_MANAGER::NextDeadlineMs() const {
+    std::uint64_t nearest = platform::NO_DEADLINE;
+    for (auto* e = devices_.First(); e != nullptr; e = e->Next()) {
+        nearest = std::min(nearest, static_cast<const KIT_DEVICE*>(e)->NextDeadlineMs());
+    }
+    return nearest;
+}
+
+// One wait of the event loop: repaint what changed, then sleep in poll(2) until input comes or
+// the nearest deadline of a device or wait source, without limit when none is pending, unless a
+// wait source still has bytes to hand over. The sources are asked here only, once per turn: a
+// serial port says yes once for the bytes read since it was last asked.
 void KIT_EVENT_MANAGER::Wait() {
     platform::Services& set = platform::services();
     platform::Screen* screen = display != nullptr ? display->Screen() : nullptr;
     if (screen != nullptr && screen->TakeRepaintRequest()) display->MarkDirty();
     if (display != nullptr) display->Refresh();
     if (set.wait != nullptr && set.wait->MoreWaiting()) return;
+    std::uint64_t deadline = NextDeadlineMs();
+    if (set.wait != nullptr) deadline = std::min(deadline, set.wait->NextDeadlineMs());
+    const std::uint64_t now = set.clock != nullptr ? set.clock->Milliseconds() : 0;
+    const int timeoutMs = platform::WaitTimeoutMs(deadline, now);
     if (screen != nullptr) {
         platform::WaitSet none;
-        screen->Wait(set.wait != nullptr ? *set.wait : none, kitWaitMs);
+        screen->Wait(set.wait != nullptr ? *set.wait : none, timeoutMs);
     } else if (set.wait != nullptr) {
-        const std::uint64_t now = set.clock != nullptr ? set.clock->Milliseconds() : 0;
-        set.wait->WaitOnce({}, kitWaitMs, now);
+        set.wait->WaitOnce({}, timeoutMs);
     }
 }
 

@@ -72,6 +72,8 @@ class KIT_EVENT_MANAGER {
     // The first device of a type, in poll order; null when none.
     KIT_DEVICE* Device(int deviceType) const;
     const KIT_LIST& Devices() const { return devices_; }
+    // The nearest deadline of its devices, or platform::NO_DEADLINE.
+    std::uint64_t NextDeadlineMs() const;
 
   private:
     friend int KitEventGet(KIT_EVENT_MANAGER&, KIT_EVENT&, int);

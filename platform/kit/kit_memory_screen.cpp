@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/clock.h"
 #include "platform/kit/kit_cp437.h"
 #include "platform/kit/kit_event.h"
-#include "platform/services.h"
 #include "platform/wait_set.h"
 
 KIT_MEMORY_SCREEN::KIT_MEMORY_SCREEN(int columns, int lines)
@@ -118,12 +116,17 @@ bool KIT_MEMORY_SCREEN::NextMouse(platform::MouseRecord& mouse) {
     return true;
 }
 
-void KIT_MEMORY_SCREEN::Wait(platform::WaitSet& wait, int /*timeoutMs*/) {
+void KIT_MEMORY_SCREEN::Wait(platform::WaitSet& wait, int timeoutMs) {
     ++waits;
+    waitTimeoutMs = timeoutMs;
+    if (timeoutMs != 0) dueWaits_ = 0;
     // Timeout 0: a pty or pipe a test registered still joins in, but nothing ever sleeps.
-    platform::Clock* clock = platform::services().clock;
-    const int woke = wait.WaitOnce({}, 0, clock != nullptr ? clock->Milliseconds() : 0);
-    if (woke == 0 && !InputLeft() && onIdle) onIdle();
+    const int woke = wait.WaitOnce({}, 0);
+    if (woke != 0 || InputLeft()) return;
+    // Something due now is work, not idleness: the loop polls again, as after a real poll(0).
+    if (timeoutMs == 0 && ++dueWaits_ < SPIN_LIMIT) return;
+    dueWaits_ = 0;
+    if (onIdle) onIdle();
 }
 
 bool KIT_MEMORY_SCREEN::TakeRepaintRequest() {

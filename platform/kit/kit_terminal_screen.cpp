@@ -29,7 +29,6 @@ using platform::MouseRecord;
 using platform::SCREEN_COLUMNS;
 using platform::SCREEN_LINES;
 using platform::ScreenCell;
-using platform::Services;
 using platform::TerminalInput;
 using platform::WaitSet;
 
@@ -77,11 +76,6 @@ constexpr LineGlyph LINE_GLYPHS[] = {
 // as the PC's hardware caret showed them.
 constexpr int INSERT_SHAPE = 3;
 constexpr int OVERSTRIKE_SHAPE = 1;
-
-std::uint64_t NowMs() {
-    const Services* set = platform::InstalledServices();
-    return set != nullptr && set->clock != nullptr ? set->clock->Milliseconds() : 0;
-}
 
 int LookupExtendedKey(const char* name) {
     const char* definition = tigetstr(name);
@@ -164,7 +158,8 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType,
     terminal_ = newterm(terminalType, out_, in_);
     if (terminal_ == nullptr) return false;
     set_term(terminal_);
-    raw();  // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q become keys
+    platform::WakeOnWindowChange();  // after newterm: ncurses' own SIGWINCH handler comes first
+    raw();                           // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q become keys
     noecho();
     nonl();
     meta(stdscr, TRUE);
@@ -522,7 +517,7 @@ void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
         signalSlot = static_cast<int>(count);
         fds[count++] = pollfd{signals, POLLIN, 0};
     }
-    wait.WaitOnce(std::span<pollfd>(fds, count), std::max(0, timeoutMs), NowMs());
+    wait.WaitOnce(std::span<pollfd>(fds, count), timeoutMs < 0 ? -1 : timeoutMs);
     if (signalSlot >= 0 && (fds[signalSlot].revents & POLLIN)) HandleSignalWake();
     if (terminalSlot >= 0 && (fds[terminalSlot].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
         !(fds[terminalSlot].revents & POLLIN)) {

@@ -95,6 +95,27 @@ std::string Printout(char letter, std::size_t size) {
     return text;
 }
 
+// The event loop sleeps until the spooler's deadline: none while nothing waits, at once while the
+// printer takes bytes, a second later while it is off; so a printer that comes on is found
+// without any other wake-up.
+TEST_F(PrintSpooler, ItsDeadlineWakesTheLoopOnlyWhileFilesWait) {
+    PRINT_SPOOLER spooler;
+    EXPECT_EQ(spooler.NextDeadlineMs(), platform::NO_DEADLINE);
+    std::string name = Spool(Printout('a', 300));
+    Queue(spooler, name);
+    fakes_.printer.status[0] = 0x00;  // off
+    spooler.Poll();
+    const std::uint64_t off = fakes_.clock.Milliseconds();
+    EXPECT_EQ(spooler.NextDeadlineMs(), off + PRINT_SPOOLER::RETRY_MS);
+    fakes_.printer.status[0] = PRINTER_READY;
+    fakes_.clock.AdvanceMs(PRINT_SPOOLER::RETRY_MS);
+    spooler.Poll();
+    EXPECT_LE(spooler.NextDeadlineMs(), fakes_.clock.Milliseconds()) << "more to send at once";
+    PollUntilEmpty(spooler);
+    EXPECT_EQ(spooler.NextDeadlineMs(), platform::NO_DEADLINE);
+    EXPECT_EQ(fakes_.printer.printed[0], Printout('a', 300));
+}
+
 TEST_F(PrintSpooler, PrintoutsPrintInQueueOrderEachDeletedAfterItsLastByte) {
     PRINT_SPOOLER spooler;
     EXPECT_EQ(spooler.deviceType, 80);

@@ -303,6 +303,22 @@ TEST_F(KitEventWaitOnTheLine, AReplyIsReadWithoutSleepingWhileItsBytesWait) {
     EXPECT_EQ(desk.screen->waits, waits);
 }
 
+// Bytes still crossing the line are a deadline of the line's own: a loop that moves the clock
+// by what each wait was asked to sleep reads the reply, and never sleeps without limit meanwhile.
+TEST_F(KitEventWaitOnTheLine, EachByteStillOnTheLineIsADeadline) {
+    desk.fakes.pacing.Receive("v1.23\r");
+    std::vector<int> slept;
+    desk.screen->onIdle = [&] {
+        slept.push_back(desk.screen->waitTimeoutMs);
+        ASSERT_GT(desk.screen->waitTimeoutMs, 0) << "bytes are on their way: " << reader->reply;
+        desk.fakes.clock.AdvanceMs(static_cast<std::uint64_t>(desk.screen->waitTimeoutMs));
+    };
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(reader->reply, "v1.23\r");
+    EXPECT_EQ(slept.size(), 6u) << "one sleep per byte at 4800 baud";
+}
+
 TEST_F(KitEventWaitOnTheLine, StrayBytesNobodyReadsLetTheLoopSleep) {
     desk.fakes.pacing.Receive("v1.23\r noise");
     desk.fakes.clock.AdvanceMs(100);
@@ -322,6 +338,97 @@ TEST_F(KitEventWaitOnTheLine, StrayBytesNobodyReadsLetTheLoopSleep) {
     EXPECT_EQ(e.rawCode, RAW_ESC) << "the loop never slept: " << reader->polls - polls << " polls";
     EXPECT_EQ(desk.screen->waits, 3);
     EXPECT_EQ(reader->polls - polls, 5);
+}
+
+// ---- Deadlines: the wait sleeps until the nearest, and without limit when none is pending ----
+
+// A device with something to do at a time of its own (as the radio link's settle and time-out):
+// at its deadline its poll puts an event and the deadline is gone.
+struct TimedDevice : KIT_DEVICE {
+    explicit TimedDevice(std::uint64_t dueMs)
+        : KIT_DEVICE(DEV_IO_MSG, DEV_STATE_ON), dueMs(dueMs) {}
+    void Poll() override {
+        if (dueMs == platform::NO_DEADLINE) return;
+        if (platform::services().clock->Milliseconds() < dueMs) return;
+        dueMs = platform::NO_DEADLINE;
+        KitEventPut(*eventManager, KitEventOf(12001));
+    }
+    std::uint64_t NextDeadlineMs() const override { return dueMs; }
+    std::uint64_t dueMs;
+};
+
+// A wait source with a deadline of its own (as a printer's idle close), served by Tick.
+struct TimedSource : platform::WaitSource {
+    int Descriptor() const override { return -1; }
+    short Events() const override { return 0; }
+    bool MoreWaiting() const override { return false; }
+    void Tick(std::uint64_t nowMs) override {
+        if (nowMs >= dueMs) {
+            dueMs = platform::NO_DEADLINE;
+            ++ticksDue;
+        }
+    }
+    std::uint64_t NextDeadlineMs() const override { return dueMs; }
+    std::uint64_t dueMs = platform::NO_DEADLINE;
+    int ticksDue = 0;
+};
+
+TEST(KitEventWait, AnIdleLoopSleepsWithoutLimit) {
+    KIT_TEST_DESK desk;
+    desk.screen->onIdle = [&] { desk.screen->PushKey(RAW_ESC); };
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(desk.screen->waits, 1);
+    EXPECT_EQ(desk.screen->waitTimeoutMs, -1) << "nothing due: no wake-up at all";
+}
+
+// The test's clock drives every deadline: each idle wait moves it by what the wait was asked to
+// sleep, and the loop wakes for the source's deadline, then for the device's.
+TEST(KitEventWait, SleepsUntilTheNearestDeadlineOfADeviceOrAWaitSource) {
+    KIT_TEST_DESK desk;
+    const std::uint64_t start = desk.fakes.clock.Milliseconds();
+    auto* device = new TimedDevice(start + 1500);
+    KitEventManagerAdd(*desk.eventManager, device);
+    TimedSource source;
+    source.dueMs = start + 700;
+    desk.fakes.wait.Add(&source);
+    std::vector<int> slept;
+    desk.screen->onIdle = [&] {
+        slept.push_back(desk.screen->waitTimeoutMs);
+        ASSERT_GE(desk.screen->waitTimeoutMs, 0) << "a deadline is pending";
+        desk.fakes.clock.AdvanceMs(static_cast<std::uint64_t>(desk.screen->waitTimeoutMs));
+    };
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(e.type, 12001);
+    EXPECT_EQ(slept, (std::vector<int>{700, 800}));
+    EXPECT_EQ(source.ticksDue, 1);
+    EXPECT_EQ(desk.fakes.clock.Milliseconds(), start + 1500);
+    desk.fakes.wait.Remove(&source);
+}
+
+TEST(KitEventWait, ADeadlineAlreadyPastPollsAgainAtOnce) {
+    KIT_TEST_DESK desk;
+    KitEventManagerAdd(*desk.eventManager, new TimedDevice(desk.fakes.clock.Milliseconds() + 5));
+    desk.fakes.clock.AdvanceMs(10);
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, GET_NO_WAIT), 0);
+    EXPECT_EQ(e.type, 12001);
+    EXPECT_EQ(desk.screen->waits, 0);
+}
+
+// A device that is always due and never acts would spin the real loop; the memory screen takes
+// such a loop as idle after a while, so the test fails instead of hanging.
+TEST(KitEventWait, ADeadlineThatNeverPassesFailsTheTestInsteadOfSpinning) {
+    struct Stuck : KIT_DEVICE {
+        Stuck() : KIT_DEVICE(DEV_IO_MSG, DEV_STATE_ON) {}
+        std::uint64_t NextDeadlineMs() const override { return 0; }
+    };
+    KIT_TEST_DESK desk;
+    KitEventManagerAdd(*desk.eventManager, new Stuck);
+    KIT_EVENT e;
+    EXPECT_THROW(KitEventGet(*desk.eventManager, e, 0), KIT_INPUT_EXHAUSTED);
+    EXPECT_EQ(desk.screen->waitTimeoutMs, 0);
 }
 
 TEST(KitEventManager, AWaitWithNoInputLeftFailsTheTestInsteadOfHanging) {

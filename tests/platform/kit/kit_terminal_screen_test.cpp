@@ -264,6 +264,25 @@ TEST_F(TerminalScreen, TheWaitLeavesTheSleepQuestionToTheKit) {
     EXPECT_EQ(counter.ticks, 1) << "the sources are still served";
 }
 
+// An idle program sleeps without limit; a resize that came just before the sleep must still
+// wake it, or the screen would stay as it was until the next key. In a child: the signal
+// handlers belong to the process. The alarm ends a wait that never wakes.
+TEST_F(TerminalScreen, AResizeWakesAWaitWithoutLimit) {
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            platform::InstallSignalHandlers();
+            Open(80, 25);
+            screen_->TakeRepaintRequest();
+            SetSize(100, 30);
+            std::raise(SIGWINCH);  // before the wait: only its self-pipe byte can wake it
+            platform::WaitSet wait;
+            screen_->Wait(wait, -1);
+            std::_Exit(screen_->TakeRepaintRequest() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(TerminalScreen, TooSmallShowsTheMessageAndHoldsKeys) {
     Open(60, 20);
     EXPECT_TRUE(screen_->TooSmall());

@@ -73,7 +73,7 @@ class PtySerial : public ::testing::Test {
         for (int waited = 0; waited < PATIENCE_MS; waited += 20) {
             SerialQuery(1, waiting, flags);
             if (waiting >= want) break;
-            fakes_.wait.WaitOnce({}, 20, 0);
+            fakes_.wait.WaitOnce({}, 20);
         }
         return waiting;
     }
