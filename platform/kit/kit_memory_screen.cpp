@@ -126,7 +126,10 @@ void KIT_MEMORY_SCREEN::Wait(platform::WaitSet& wait, int timeoutMs) {
     // Something due now is work, not idleness: the loop polls again, as after a real poll(0).
     if (timeoutMs == 0 && ++dueWaits_ < SPIN_LIMIT) return;
     dueWaits_ = 0;
-    if (onIdle) onIdle();
+    if (!onIdle) return;
+    onIdle();
+    // The sleep is over: as after a real poll(2), the sources see the time it ended at.
+    wait.WaitOnce({}, 0);
 }
 
 bool KIT_MEMORY_SCREEN::TakeRepaintRequest() {

@@ -53,6 +53,13 @@ int KIT_TEST_DESK::Pump() {
     return last;
 }
 
+void KIT_TEST_DESK::FollowDeadlines() {
+    screen->onIdle = [this] {
+        if (screen->waitTimeoutMs <= 0) throw KIT_INPUT_EXHAUSTED();
+        fakes.clock.AdvanceMs(static_cast<std::uint64_t>(screen->waitTimeoutMs));
+    };
+}
+
 int KIT_TEST_DESK::Send(KIT_WINDOW_OBJECT* object, const KIT_EVENT& event) {
     const int answer = object->Event(event);
     return answer;

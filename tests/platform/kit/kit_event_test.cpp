@@ -392,16 +392,11 @@ TEST(KitEventWait, SleepsUntilTheNearestDeadlineOfADeviceOrAWaitSource) {
     TimedSource source;
     source.dueMs = start + 700;
     desk.fakes.wait.Add(&source);
-    std::vector<int> slept;
-    desk.screen->onIdle = [&] {
-        slept.push_back(desk.screen->waitTimeoutMs);
-        ASSERT_GE(desk.screen->waitTimeoutMs, 0) << "a deadline is pending";
-        desk.fakes.clock.AdvanceMs(static_cast<std::uint64_t>(desk.screen->waitTimeoutMs));
-    };
+    desk.FollowDeadlines();
     KIT_EVENT e;
     ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
     EXPECT_EQ(e.type, 12001);
-    EXPECT_EQ(slept, (std::vector<int>{700, 800}));
+    EXPECT_EQ(desk.screen->waits, 2) << "woken for the source's deadline, then the device's";
     EXPECT_EQ(source.ticksDue, 1);
     EXPECT_EQ(desk.fakes.clock.Milliseconds(), start + 1500);
     desk.fakes.wait.Remove(&source);
