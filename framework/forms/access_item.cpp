@@ -12,3 +12,12 @@ std::int16_t ACCESS_ITEM::EnableByAccessLevel(std::int16_t level) {
     }
     return requiredLevel;
 }
+
+void EnableMenuByAccessLevel(KIT_MENU_BAR_ITEM* menu, std::int16_t level) {
+    if (menu == nullptr || menu->Menu() == nullptr) return;
+    for (KIT_WINDOW_OBJECT* entry = menu->Menu()->First(); entry != nullptr;
+         entry = entry->NextObject()) {
+        auto* item = dynamic_cast<ACCESS_ITEM*>(entry);
+        if (item != nullptr && item->locked == 0) item->EnableByAccessLevel(level);
+    }
+}

@@ -20,3 +20,8 @@ class ACCESS_ITEM : public KIT_POPUP_ITEM {
     std::int16_t locked = 0;
     std::int16_t requiredLevel;
 };
+
+// The access-level pass of a main window once the level is chosen: every ACCESS_ITEM of the
+// menu that is not locked gets EnableByAccessLevel; locked items and other entries keep their
+// state, since the rules that locked them know better than the level.
+void EnableMenuByAccessLevel(KIT_MENU_BAR_ITEM* menu, std::int16_t level);

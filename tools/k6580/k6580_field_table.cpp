@@ -1,10 +1,10 @@
 #include "tools/k6580/k6580_field_table.h"
 
-#include <cstring>
-#include <iterator>
-
-#include "platform/kit/kit_element.h"
 #include "tools/k6580/k6580_radio_page.h"
+#include "tools/k6580/k6580_selcall_identity.h"
+#include "tools/k6580/k6580_selcall_setup.h"
+
+using namespace field_rows;
 
 // ---- The items ----------------------------------------------------------------------------------
 FI_ENUM* radioType;
@@ -173,7 +173,7 @@ FI_INTEGER* reverseToneBurstDuration;
 namespace {
 
 // ---- Choice tables, in entry order --------------------------------------------------------------
-constexpr K6580_ENTRY RADIO_TYPES[] = {
+constexpr FIELD_ENTRY RADIO_TYPES[] = {
     {49, "K6580-31XX(136-154 MHz)"},  {50, "K6580-32XX(146-174 MHz)"},
     {65, "K6580-41XX(174-195 MHz)"},  {66, "K6580-42XX(184-208 MHz)"},
     {81, "K6580-51XX(400-440 MHz)"},  {82, "K6580-52XX(440-470 MHz)"},
@@ -181,39 +181,39 @@ constexpr K6580_ENTRY RADIO_TYPES[] = {
     {86, "K6580-56XX(470-490 MHz)"},  {112, "K6580-70XX(336-366 MHz)"},
     {113, "K6580-71XX(360-400 MHz)"}, {114, "K6580-72XX(300-340 MHz)"},
 };
-constexpr K6580_ENTRY LANGUAGES[] = {{0, "English"}, {1, "German"}, {2, "French"}};
-constexpr K6580_ENTRY CONFIGURATIONS[] = {{0, "Not Set"}, {4, "     K6580"}};
-constexpr K6580_ENTRY NOT_FITTED_0_FITTED_1[] = {{0, "Not Fitted"}, {1, "Fitted"}};
-constexpr K6580_ENTRY FITTED_1_NOT_FITTED_0[] = {{1, "Fitted"}, {0, "Not Fitted"}};
-constexpr K6580_ENTRY ENABLED_1_DISABLED_0[] = {{1, "Enabled"}, {0, "Disabled"}};
-constexpr K6580_ENTRY DISABLED_0_ENABLED_1[] = {{0, "Disabled"}, {1, "Enabled"}};
+constexpr FIELD_ENTRY LANGUAGES[] = {{0, "English"}, {1, "German"}, {2, "French"}};
+constexpr FIELD_ENTRY CONFIGURATIONS[] = {{0, "Not Set"}, {4, "     K6580"}};
+constexpr FIELD_ENTRY NOT_FITTED_0_FITTED_1[] = {{0, "Not Fitted"}, {1, "Fitted"}};
+constexpr FIELD_ENTRY FITTED_1_NOT_FITTED_0[] = {{1, "Fitted"}, {0, "Not Fitted"}};
+constexpr FIELD_ENTRY ENABLED_1_DISABLED_0[] = {{1, "Enabled"}, {0, "Disabled"}};
+constexpr FIELD_ENTRY DISABLED_0_ENABLED_1[] = {{0, "Disabled"}, {1, "Enabled"}};
 // manDial and rxCallQ: "Enabled" stores 0.
-constexpr K6580_ENTRY ENABLED_0_DISABLED_1[] = {{0, "Enabled"}, {1, "Disabled"}};
-constexpr K6580_ENTRY POLARITIES[] = {{0, "Normal"}, {1, "Inverted"}};
-constexpr K6580_ENTRY CTCSS_FILTERS[] = {{1, "All"}, {0, "CTCSS/DCS"}};
-constexpr K6580_ENTRY MONITOR_FUNCTIONS[] = {{1, "All Mutes"}, {0, "SELCALL Muting"}};
-constexpr K6580_ENTRY ACTIVE_1_INACTIVE_0[] = {{1, "Active"}, {0, "Inactive"}};
+constexpr FIELD_ENTRY ENABLED_0_DISABLED_1[] = {{0, "Enabled"}, {1, "Disabled"}};
+constexpr FIELD_ENTRY POLARITIES[] = {{0, "Normal"}, {1, "Inverted"}};
+constexpr FIELD_ENTRY CTCSS_FILTERS[] = {{1, "All"}, {0, "CTCSS/DCS"}};
+constexpr FIELD_ENTRY MONITOR_FUNCTIONS[] = {{1, "All Mutes"}, {0, "SELCALL Muting"}};
+constexpr FIELD_ENTRY ACTIVE_1_INACTIVE_0[] = {{1, "Active"}, {0, "Inactive"}};
 // There is no 2.
-constexpr K6580_ENTRY TX_INHIBITS[] = {{0, "NONE"}, {1, "Busy"}, {3, "Mute"}};
-constexpr K6580_ENTRY AUX_KEY_OPERATIONS[] = {{1, "Momentary"}, {0, "Latching"}};
-constexpr K6580_ENTRY AUX_ACTIVE_STATES[] = {{0, "High"}, {1, "Low"}};
+constexpr FIELD_ENTRY TX_INHIBITS[] = {{0, "NONE"}, {1, "Busy"}, {3, "Mute"}};
+constexpr FIELD_ENTRY AUX_KEY_OPERATIONS[] = {{1, "Momentary"}, {0, "Latching"}};
+constexpr FIELD_ENTRY AUX_ACTIVE_STATES[] = {{0, "High"}, {1, "Low"}};
 // Percentages.
-constexpr K6580_ENTRY POWER_OFF_SAVES[] = {
+constexpr FIELD_ENTRY POWER_OFF_SAVES[] = {
     {0, "Disabled"}, {25, "Low"}, {63, "Medium"}, {100, "High"}};
-constexpr K6580_ENTRY ON_1_OFF_0[] = {{1, "On"}, {0, "Off"}};
-constexpr K6580_ENTRY DEFAULT_MODES[] = {
+constexpr FIELD_ENTRY ON_1_OFF_0[] = {{1, "On"}, {0, "Off"}};
+constexpr FIELD_ENTRY DEFAULT_MODES[] = {
     {0, "Channel"},     {1, "DTMF"}, {2, "SELCALL"}, {3, "Status"},
     {4, "AlphaSymbol"}, {5, "Menu"}, {255, "NONE"},
 };
-constexpr K6580_ENTRY SCROLLING_LISTS[] = {{1, "Wrap Around"}, {0, "End Stop"}};
+constexpr FIELD_ENTRY SCROLLING_LISTS[] = {{1, "Wrap Around"}, {0, "End Stop"}};
 // Seconds.
-constexpr K6580_ENTRY HANDSET_TIMERS[] = {
+constexpr FIELD_ENTRY HANDSET_TIMERS[] = {
     {0, "Disabled"},  {10, "10 sec"},   {20, "20 sec"},   {30, "30 sec"},
     {40, "40 sec"},   {50, "50 sec"},   {60, "60 sec"},   {90, "90 sec"},
     {120, "120 sec"}, {180, "180 sec"}, {240, "240 sec"},
 };
 // The three keys store different values for their preset calls.
-constexpr K6580_ENTRY PGM1_KEY_FUNCTIONS[] = {
+constexpr FIELD_ENTRY PGM1_KEY_FUNCTIONS[] = {
     {1, "Monitor Key"},
     {2, "Handset Mode"},
     {3, "Backlighting"},
@@ -223,7 +223,7 @@ constexpr K6580_ENTRY PGM1_KEY_FUNCTIONS[] = {
     {8, "Preset Call (Emergency)"},
     {0, "Disabled"},
 };
-constexpr K6580_ENTRY PGM2_KEY_FUNCTIONS[] = {
+constexpr FIELD_ENTRY PGM2_KEY_FUNCTIONS[] = {
     {1, "Monitor Key"},
     {2, "Handset Mode"},
     {3, "Backlighting"},
@@ -233,7 +233,7 @@ constexpr K6580_ENTRY PGM2_KEY_FUNCTIONS[] = {
     {9, "Preset Call (Emergency)"},
     {0, "Disabled"},
 };
-constexpr K6580_ENTRY EXTERN_KEY_FUNCTIONS[] = {
+constexpr FIELD_ENTRY EXTERN_KEY_FUNCTIONS[] = {
     {1, "Monitor Key"},
     {2, "Handset Mode"},
     {3, "Backlighting"},
@@ -243,101 +243,24 @@ constexpr K6580_ENTRY EXTERN_KEY_FUNCTIONS[] = {
     {11, "Preset Call (Emergency)"},
     {0, "Disabled"},
 };
-constexpr K6580_ENTRY KEY_ACTIONS[] = {{0, "Normal"}, {1, "Long"}};
-constexpr K6580_ENTRY KEY_SIGNALLING_TYPES[] = {{0, "None"}, {2, "SELCALL"}, {1, "DTMF"}};
-constexpr K6580_ENTRY YES_1_NO_0[] = {{1, "Yes"}, {0, "No"}};
+constexpr FIELD_ENTRY KEY_ACTIONS[] = {{0, "Normal"}, {1, "Long"}};
+constexpr FIELD_ENTRY KEY_SIGNALLING_TYPES[] = {{0, "None"}, {2, "SELCALL"}, {1, "DTMF"}};
+constexpr FIELD_ENTRY YES_1_NO_0[] = {{1, "Yes"}, {0, "No"}};
 // Bit sets.
-constexpr K6580_ENTRY GROUP_TYPES[] = {
+constexpr FIELD_ENTRY GROUP_TYPES[] = {
     {1, "S"}, {2, "P"}, {4, "V"}, {12, "D"}, {19, "DP"}, {36, "VS"}, {44, "DS"},
 };
-constexpr K6580_ENTRY N_0_Y_1[] = {{0, "N"}, {1, "Y"}};
-constexpr K6580_ENTRY SYMBOL_SIGNALLING_TYPES[] = {{0, "NONE"}, {2, "SELCALL"}, {1, "DTMF"}};
+constexpr FIELD_ENTRY N_0_Y_1[] = {{0, "N"}, {1, "Y"}};
+constexpr FIELD_ENTRY SYMBOL_SIGNALLING_TYPES[] = {{0, "NONE"}, {2, "SELCALL"}, {1, "DTMF"}};
 // Not in stored-value order.
-constexpr K6580_ENTRY TONE_SETS[] = {
+constexpr FIELD_ENTRY TONE_SETS[] = {
     {4, "CCIR"},    {6, "EIA"},      {0, "EEA"},   {1, "ZVEI-I"},
     {2, "ZVEI-II"}, {5, "ZVEI-III"}, {3, "PZVEI"}, {7, "DZVEI"},
 };
-constexpr K6580_ENTRY TONE_PERIODS[] = {
+constexpr FIELD_ENTRY TONE_PERIODS[] = {
     {1, "20"}, {2, "33"}, {3, "40"}, {4, "50"}, {5, "60"}, {6, "70"}, {7, "100"},
 };
-constexpr K6580_ENTRY GROUP_FORMATS[] = {{0, "Sigtec"}, {1, "International"}};
-
-// ---- Row makers ---------------------------------------------------------------------------------
-template <std::size_t N>
-constexpr K6580_FIELD_ROW Enum(const char* identifier, FI_ENUM** item,
-                               const K6580_ENTRY (&entries)[N], std::int16_t defaultValue,
-                               std::uint8_t textWidth) {
-    K6580_FIELD_ROW row{};
-    row.kind = FI_KIND_ENUM;
-    row.identifier = identifier;
-    row.enumItem = item;
-    row.entries = entries;
-    row.entryCount = static_cast<std::uint8_t>(N);
-    row.defaultValue = defaultValue;
-    row.textWidth = textWidth;
-    return row;
-}
-
-template <std::size_t N>
-constexpr K6580_FIELD_ROW Butt(const char* identifier, FI_BUTT** item,
-                               const K6580_ENTRY (&entries)[N], std::int16_t defaultValue,
-                               std::uint8_t textWidth) {
-    K6580_FIELD_ROW row{};
-    row.kind = FI_KIND_BUTT;
-    row.identifier = identifier;
-    row.buttItem = item;
-    row.entries = entries;
-    row.entryCount = static_cast<std::uint8_t>(N);
-    row.defaultValue = defaultValue;
-    row.textWidth = textWidth;
-    return row;
-}
-
-constexpr K6580_FIELD_ROW String(const char* identifier, FI_STRING** item, K6580_TEXT defaultText,
-                                 std::uint8_t maxLength) {
-    K6580_FIELD_ROW row{};
-    row.kind = FI_KIND_STRING;
-    row.identifier = identifier;
-    row.stringItem = item;
-    row.defaultText = defaultText;
-    row.maxLength = maxLength;
-    return row;
-}
-
-constexpr K6580_FIELD_ROW Integer(const char* identifier, FI_INTEGER** item,
-                                  K6580_VALUE defaultNumber, K6580_VALUE lower, K6580_VALUE upper,
-                                  K6580_VALUE step) {
-    K6580_FIELD_ROW row{};
-    row.kind = FI_KIND_INTEGER;
-    row.identifier = identifier;
-    row.integerItem = item;
-    row.defaultNumber = defaultNumber;
-    row.lower = lower;
-    row.upper = upper;
-    row.step = step;
-    return row;
-}
-
-constexpr K6580_FIELD_ROW Array(const char* identifier, FI_ROW_ARRAY** item,
-                                std::uint8_t columnCount, std::uint8_t maximumRows,
-                                std::uint8_t leastRows, std::uint8_t rowsAtStart) {
-    K6580_FIELD_ROW row{};
-    row.kind = FI_KIND_ARRAY;
-    row.identifier = identifier;
-    row.arrayItem = item;
-    row.columnCount = columnCount;
-    row.maximumRows = maximumRows;
-    row.leastRows = leastRows;
-    row.rowsAtStart = rowsAtStart;
-    return row;
-}
-
-constexpr K6580_VALUE Provided(const char* name, FI_VALUE_PROVIDER function = nullptr) {
-    return {name, function};
-}
-constexpr K6580_TEXT ProvidedText(const char* name, FI_TEXT_PROVIDER function = nullptr) {
-    return {name, function};
-}
+constexpr FIELD_ENTRY GROUP_FORMATS[] = {{0, "Sigtec"}, {1, "International"}};
 
 // Hz shown in MHz with 5 decimals; 2 decimals store the shown value x 100.
 constexpr std::uint8_t MHZ = FI_UNIT_MEGA;
@@ -345,7 +268,7 @@ constexpr std::uint8_t MHZ = FI_UNIT_MEGA;
 }  // namespace
 
 // clang-format off
-constexpr K6580_FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
+constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     // Specifications
     /*   1 */ Enum("radioType", &radioType, RADIO_TYPES, 49, 25).Notified("OnRadioTypeChanged"),
     /*   2 */ Enum("radioLanguage", &radioLanguage, LANGUAGES, 0, 12),
@@ -465,51 +388,51 @@ constexpr K6580_FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /* 108 */ Integer("minSToneDura", &minSToneDura, 60, 8, 1020, 4),
     /* 109 */ Integer("interToneGap", &interToneGap, 1000, 10, 2550, 10),
     // SELCALL Identity
-    /* 110 */ String("txFormat", &txFormat, "RRRRR--S", 42).Checked("OnTxFormatChanged").Notified("CheckTxFormat"),
-    /* 111 */ String("rxFormat", &rxFormat, "RRRRR--S", 34).Checked("CheckRxFormatAgainstTxFormat").Notified("CheckRxFormat"),
-    /* 112 */ String("txCall1", &txCall1, "00000-0", 11).Checked("CheckTxCall1"),
-    /* 113 */ String("txCall2", &txCall2, "00000-0", 11).Checked("CheckTxCall2"),
-    /* 114 */ String("txCall3", &txCall3, "00000-0", 11).Checked("CheckTxCall3"),
-    /* 115 */ String("txCall4", &txCall4, "00000-0", 11).Checked("CheckTxCall4"),
-    /* 116 */ String("txCall5", &txCall5, "00000-0", 11).Checked("CheckTxCall5"),
-    /* 117 */ String("repSeq1", &repSeq1, "NONE", 8).Checked("CheckRepSeq1"),
-    /* 118 */ String("repSeq2", &repSeq2, "NONE", 8).Checked("CheckRepSeq2"),
-    /* 119 */ String("repSeq3", &repSeq3, "NONE", 8).Checked("CheckRepSeq3"),
-    /* 120 */ String("repSeq4", &repSeq4, "NONE", 8).Checked("CheckRepSeq4"),
-    /* 121 */ String("repSeq5", &repSeq5, "NONE", 8).Checked("CheckRepSeq5"),
-    /* 122 */ String("rxDecode", &rxDecode, "00000", 8).Checked("CheckRxDecode"),
-    /* 123 */ String("aniSeq", &aniSeq, "NONE", 11).Checked("CheckAniSeq"),
-    /* 124 */ String("autoAckSeq", &autoAckSeq, "NONE", 11).Checked("CheckAutoAckSeq"),
-    /* 125 */ String("monSeq", &monSeq, "NONE", 8).Checked("CheckMonSeq"),
-    /* 126 */ String("callIdentSeq", &callIdentSeq, "NONE", 8).Checked("CheckCallIdentSeq"),
+    /* 110 */ String("txFormat", &txFormat, "RRRRR--S", 42).Checked("OnTxFormatChanged", OnTxFormatChanged).Notified("CheckTxFormat", CheckTxFormat),
+    /* 111 */ String("rxFormat", &rxFormat, "RRRRR--S", 34).Checked("CheckRxFormatAgainstTxFormat", CheckRxFormatAgainstTxFormat).Notified("CheckRxFormat", CheckRxFormat),
+    /* 112 */ String("txCall1", &txCall1, "00000-0", 11).Checked("CheckTxCall1", CheckTxCall1),
+    /* 113 */ String("txCall2", &txCall2, "00000-0", 11).Checked("CheckTxCall2", CheckTxCall2),
+    /* 114 */ String("txCall3", &txCall3, "00000-0", 11).Checked("CheckTxCall3", CheckTxCall3),
+    /* 115 */ String("txCall4", &txCall4, "00000-0", 11).Checked("CheckTxCall4", CheckTxCall4),
+    /* 116 */ String("txCall5", &txCall5, "00000-0", 11).Checked("CheckTxCall5", CheckTxCall5),
+    /* 117 */ String("repSeq1", &repSeq1, "NONE", 8).Checked("CheckRepSeq1", CheckRepSeq1),
+    /* 118 */ String("repSeq2", &repSeq2, "NONE", 8).Checked("CheckRepSeq2", CheckRepSeq2),
+    /* 119 */ String("repSeq3", &repSeq3, "NONE", 8).Checked("CheckRepSeq3", CheckRepSeq3),
+    /* 120 */ String("repSeq4", &repSeq4, "NONE", 8).Checked("CheckRepSeq4", CheckRepSeq4),
+    /* 121 */ String("repSeq5", &repSeq5, "NONE", 8).Checked("CheckRepSeq5", CheckRepSeq5),
+    /* 122 */ String("rxDecode", &rxDecode, "00000", 8).Checked("CheckRxDecode", CheckRxDecode),
+    /* 123 */ String("aniSeq", &aniSeq, "NONE", 11).Checked("CheckAniSeq", CheckAniSeq),
+    /* 124 */ String("autoAckSeq", &autoAckSeq, "NONE", 11).Checked("CheckAutoAckSeq", CheckAutoAckSeq),
+    /* 125 */ String("monSeq", &monSeq, "NONE", 8).Checked("CheckMonSeq", CheckMonSeq),
+    /* 126 */ String("callIdentSeq", &callIdentSeq, "NONE", 8).Checked("CheckCallIdentSeq", CheckCallIdentSeq),
     // SELCALL Setup
-    /* 127 */ Enum("toneSet", &toneSet, TONE_SETS, 4, 10).Notified("OnToneSetChanged"),
+    /* 127 */ Enum("toneSet", &toneSet, TONE_SETS, 4, 10).Notified("OnToneSetChanged", OnToneSetChanged),
     /* 128 */ Enum("tonePeriod", &tonePeriod, TONE_PERIODS, 1, 5),
-    /* 129 */ String("lIT", &lIT, "N", 1).Notified("CheckLIT"),
-    /* 130 */ Integer("lID", &lID, Provided("DefaultLID"), 0, 5000, 20),
+    /* 129 */ String("lIT", &lIT, "N", 1).Notified("CheckLIT", CheckLIT),
+    /* 130 */ Integer("lID", &lID, Provided("DefaultLID", DefaultLID), 0, 5000, 20),
     /* 131 */ Enum("grpFmt", &grpFmt, GROUP_FORMATS, 0, 15),
     /* 132 */ Enum("toneBlank", &toneBlank, ENABLED_1_DISABLED_0, 1, 15),
-    /* 133 */ Integer("dialLen", &dialLen, 3, 0, Provided("MaxDialLen"), 1),
+    /* 133 */ Integer("dialLen", &dialLen, 3, 0, Provided("MaxDialLen", MaxDialLen), 1),
     /* 134 */ Enum("leadingAni", &leadingAni, ENABLED_1_DISABLED_0, 0, 15),
     /* 135 */ Enum("randomAni", &randomAni, ENABLED_1_DISABLED_0, 0, 15),
     /* 136 */ Enum("trailingAni", &trailingAni, ENABLED_1_DISABLED_0, 0, 15),
     /* 137 */ Integer("aniSupTime", &aniSupTime, 30, 0, 155, 5),
     /* 138 */ Integer("intAlert", &intAlert, 30, 0, 250, 1),
     /* 139 */ Integer("autoAckDelayTime", &autoAckDelayTime, 100, 20, 800, 10).Unit(0, 2),  // 1.00, 0.20 to 8.00, step 0.10
-    /* 140 */ Integer("maxStatusDigit", &maxStatusDigit, 0, Provided("MinMaxStatusDigit"), Provided("MaxMaxStatusDigit"), 1).Notified("CheckMaxStatusDigit"),
+    /* 140 */ Integer("maxStatusDigit", &maxStatusDigit, 0, Provided("MinMaxStatusDigit", MinMaxStatusDigit), Provided("MaxMaxStatusDigit", MaxMaxStatusDigit), 1).Notified("CheckMaxStatusDigit", CheckMaxStatusDigit),
     // SELCALL Features
-    /* 141 */ Enum("grpDial", &grpDial, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckGrpDial"),
-    /* 142 */ Enum("deferCall", &deferCall, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckDeferCall"),
-    /* 143 */ Enum("thirdToneReset", &thirdToneReset, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckThirdToneReset"),
-    /* 144 */ Enum("autoCallIdent", &autoCallIdent, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAutoCallIdent"),
-    /* 145 */ Enum("aniDecoding", &aniDecoding, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAniDecoding"),
-    /* 146 */ Enum("cUSD", &cUSD, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckCUSD"),
-    /* 147 */ Enum("rxCallQ", &rxCallQ, ENABLED_0_DISABLED_1, 1, 15).Checked("CheckRxCallQ"),
-    /* 148 */ String("diversionChannel", &diversionChannel, "NONE", 4).Checked("CheckDiversionChannel"),
-    /* 149 */ String("diversionStatus", &diversionStatus, "NONE", 4).Checked("CheckDiversionStatus"),
-    /* 150 */ String("quietStatus", &quietStatus, "NONE", 4).Checked("CheckQuietStatus"),
-    /* 151 */ String("activateStunStatus", &activateStunStatus, "NONE", 4).Checked("CheckActivateStunStatus"),
-    /* 152 */ String("deactivateStunStatus", &deactivateStunStatus, "NONE", 4).Checked("CheckDeactivateStunStatus"),
+    /* 141 */ Enum("grpDial", &grpDial, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckGrpDial", CheckGrpDial),
+    /* 142 */ Enum("deferCall", &deferCall, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckDeferCall", CheckDeferCall),
+    /* 143 */ Enum("thirdToneReset", &thirdToneReset, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckThirdToneReset", CheckThirdToneReset),
+    /* 144 */ Enum("autoCallIdent", &autoCallIdent, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAutoCallIdent", CheckAutoCallIdent),
+    /* 145 */ Enum("aniDecoding", &aniDecoding, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAniDecoding", CheckAniDecoding),
+    /* 146 */ Enum("cUSD", &cUSD, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckCUSD", CheckCUSD),
+    /* 147 */ Enum("rxCallQ", &rxCallQ, ENABLED_0_DISABLED_1, 1, 15).Checked("CheckRxCallQ", CheckRxCallQ),
+    /* 148 */ String("diversionChannel", &diversionChannel, "NONE", 4).Checked("CheckDiversionChannel", CheckDiversionChannel),
+    /* 149 */ String("diversionStatus", &diversionStatus, "NONE", 4).Checked("CheckDiversionStatus", CheckDiversionStatus),
+    /* 150 */ String("quietStatus", &quietStatus, "NONE", 4).Checked("CheckQuietStatus", CheckQuietStatus),
+    /* 151 */ String("activateStunStatus", &activateStunStatus, "NONE", 4).Checked("CheckActivateStunStatus", CheckActivateStunStatus),
+    /* 152 */ String("deactivateStunStatus", &deactivateStunStatus, "NONE", 4).Checked("CheckDeactivateStunStatus", CheckDeactivateStunStatus),
     // Status Display
     /* 153 */ Array("statDisp", &statDisp, 2, 100, 0, 0),
     /* 154 */ Integer("statDisp_no", &statDisp_no, Provided("DefaultStatDispNo"), 0, 99, 1).In(&statDisp),
@@ -526,124 +449,12 @@ constexpr K6580_FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
 };
 // clang-format on
 
-namespace {
-
-// Every choice default is one of its entries, and every column follows its array.
-constexpr bool TableIsConsistent() {
-    FI_ROW_ARRAY** array = nullptr;
-    int columnsLeft = 0;
-    for (const K6580_FIELD_ROW& row : k6580FieldTable) {
-        if ((row.kind == FI_KIND_ENUM || row.kind == FI_KIND_BUTT) &&
-            DefaultPosition(row) >= row.entryCount)
-            return false;
-        if (row.kind == FI_KIND_ARRAY) {
-            if (columnsLeft != 0) return false;
-            array = row.arrayItem;
-            columnsLeft = row.columnCount;
-        } else if (row.parent != nullptr) {
-            if (row.parent != array || columnsLeft == 0) return false;
-            --columnsLeft;
-        } else if (columnsLeft != 0) {
-            return false;
-        }
-    }
-    return columnsLeft == 0;
-}
-static_assert(TableIsConsistent());
-
-FI_ITEM* MakeChoice(const K6580_FIELD_ROW& row, FI_ROW_ARRAY* parent) {
-    const int position = DefaultPosition(row);
-    const auto defaultValue = static_cast<std::uint8_t>(row.defaultValue);
-    FI_CHOICE* choice;
-    if (row.kind == FI_KIND_ENUM) {
-        auto* item =
-            new FI_ENUM(row.entryCount, defaultValue, static_cast<std::uint8_t>(position),
-                        row.textWidth, row.check.function, row.notify.function, row.identifier,
-                        parent, 0, row.cellsPerRow, row.minShown, row.defaultShown, 0);
-        *row.enumItem = item;
-        choice = item;
-    } else {
-        auto* item =
-            new FI_BUTT(row.entryCount, defaultValue, static_cast<std::uint8_t>(position),
-                        row.textWidth, row.check.function, row.notify.function, row.identifier,
-                        parent, 0, row.cellsPerRow, row.minShown, row.defaultShown, 0);
-        *row.buttItem = item;
-        choice = item;
-    }
-    for (int entry = 0; entry < row.entryCount; ++entry)
-        choice->AddEntry(entry, row.entries[entry].text, row.entries[entry].value);
-    return choice;
-}
-
-FI_ITEM* MakeString(const K6580_FIELD_ROW& row, FI_ROW_ARRAY* parent) {
-    const K6580_TEXT& text = row.defaultText;
-    auto* item = new FI_STRING(text.text, text.function, row.check.function, row.notify.function,
-                               nullptr, row.maxLength, row.identifier, parent,
-                               text.IsProvided() ? FI_STRING_PROVIDER : 0, 0, row.cellsPerRow,
-                               row.minShown, row.defaultShown, 0);
-    *row.stringItem = item;
-    return item;
-}
-
-FI_ITEM* MakeInteger(const K6580_FIELD_ROW& row, FI_ROW_ARRAY* parent) {
-    std::uint8_t mask = 0;
-    if (row.defaultNumber.IsProvided()) mask |= FI_PROVIDES_DEFAULT;
-    if (row.lower.IsProvided()) mask |= FI_PROVIDES_LOWER;
-    if (row.upper.IsProvided()) mask |= FI_PROVIDES_UPPER;
-    if (row.step.IsProvided()) mask |= FI_PROVIDES_STEP;
-    auto* item = new FI_INTEGER(
-        row.defaultNumber.constant, row.defaultNumber.function, row.lower.constant,
-        row.upper.constant, row.step.constant, row.lower.function, row.upper.function,
-        row.step.function, row.notify.function, nullptr, row.identifier, parent, mask,
-        row.unitFlags, row.decimals, row.cellsPerRow, row.minShown, row.defaultShown, 0);
-    *row.integerItem = item;
-    return item;
-}
-
-FI_ITEM* MakeArray(const K6580_FIELD_ROW& row) {
-    auto* item = new FI_ROW_ARRAY(row.identifier, 0, row.columnCount, row.maximumRows,
-                                  row.leastRows, row.rowsAtStart, 0);
-    *row.arrayItem = item;
-    return item;
-}
-
-FI_ITEM* ItemOf(const K6580_FIELD_ROW& row) {
-    if (row.enumItem != nullptr) return *row.enumItem;
-    if (row.buttItem != nullptr) return *row.buttItem;
-    if (row.stringItem != nullptr) return *row.stringItem;
-    if (row.integerItem != nullptr) return *row.integerItem;
-    return *row.arrayItem;
-}
-
-FI_ITEM* MakeItem(const K6580_FIELD_ROW& row, FI_ROW_ARRAY* parent) {
-    switch (row.kind) {
-        case FI_KIND_ENUM:
-        case FI_KIND_BUTT:
-            return MakeChoice(row, parent);
-        case FI_KIND_STRING:
-            return MakeString(row, parent);
-        case FI_KIND_INTEGER:
-            return MakeInteger(row, parent);
-        default:
-            return MakeArray(row);
-    }
-}
-
-}  // namespace
+static_assert(FieldTableIsConsistent(k6580FieldTable));
 
 void BuildFieldTable(FI_LIST* list) {
-    int column = 0;
-    for (const K6580_FIELD_ROW& row : k6580FieldTable) {
-        FI_ROW_ARRAY* parent = row.parent != nullptr ? *row.parent : nullptr;
-        FI_ITEM* item = MakeItem(row, parent);
-        if (row.kind == FI_KIND_ARRAY) column = 0;
-        if (parent != nullptr) parent->columns[static_cast<std::size_t>(column++)] = item;
-        KitListAdd(*list, item);
-    }
+    BuildFieldItems(k6580FieldTable, list);
 }
 
 FI_ITEM* FieldItem(const char* identifier) {
-    for (const K6580_FIELD_ROW& row : k6580FieldTable)
-        if (std::strcmp(row.identifier, identifier) == 0) return ItemOf(row);
-    return nullptr;
+    return FindFieldItem(k6580FieldTable, identifier);
 }

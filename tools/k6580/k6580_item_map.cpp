@@ -1,51 +1,17 @@
 #include "tools/k6580/k6580_item_map.h"
 
-#include <cstring>
-
-#include "framework/items/map_string.h"
-#include "framework/items/radio_item.h"
 #include "tools/k6580/k6580_field_table.h"
 #include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_radio_page.h"
-#include "tools/k6580/k6580_selcall_setup.h"
+#include "tools/k6580/k6580_selcall_codecs.h"
+#include "tools/k6580/k6580_selcall_setup_codecs.h"
 
-namespace {
-
-constexpr K6580_MAP_ROW Bits(K6580_ENTRY_KIND kind, std::uint8_t item, std::uint16_t bytesPerValue,
-                             std::uint8_t bitOffset, std::uint8_t bitWidth, const char* field,
-                             std::uint8_t flags) {
-    K6580_MAP_ROW row{};
-    row.kind = kind;
-    row.item = item;
-    row.bytesPerValue = bytesPerValue;
-    row.bitOffset = bitOffset;
-    row.bitWidth = bitWidth;
-    row.field = field;
-    row.flags = flags;
-    return row;
-}
-
-constexpr K6580_MAP_ROW Text(std::uint8_t item, std::uint16_t bytesPerValue, std::uint8_t coding,
-                             std::uint8_t startByte, std::uint8_t maxLength, const char* field,
-                             std::uint8_t flags) {
-    K6580_MAP_ROW row{};
-    row.kind = ENTRY_STRING;
-    row.item = item;
-    row.bytesPerValue = bytesPerValue;
-    row.coding = coding;
-    row.startByte = startByte;
-    row.maxLength = maxLength;
-    row.field = field;
-    row.flags = flags;
-    return row;
-}
-
-}  // namespace
+using namespace map_rows;
 
 // Decoders rely on this order: radioType (entry 1) comes before everything that depends on the
 // band, the key functions of item 19 before the preset calls that follow them, item 23 last.
 // clang-format off
-constexpr K6580_MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
+constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*   1 */ Bits(ENTRY_ENUM, 3, 5, 32, 1, "radioType", 0).Decoded("DecodeRadioType").Encoded("EncodeRadioType"),
     /*   2 */ Bits(ENTRY_ENUM, 8, 1, 0, 8, "radioLanguage", 0),
     /*   3 */ Bits(ENTRY_ENUM, 24, 3111, 48, 1, "radioLanguage", MAP_ENCODE_ONLY).Encoded("EncodeRadioMessages"),
@@ -93,56 +59,56 @@ constexpr K6580_MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  45 */ Text(12, 560, 0, 0, 17, "grp_id", 0).Decoded("DecodeScanGroups").Encoded("EncodeScanGroups"),
     /*  46 */ Bits(ENTRY_BUTT, 5, 10, 27, 1, "grp_programmable", MAP_ENCODE_ONLY).Encoded("EncodeGrpProgrammable"),
     /*  47 */ Text(13, 924, 0, 0, 1, "sym_name", 0).Decoded("DecodeAlphaSymbols").Encoded("EncodeAlphaSymbols"),
-    /*  48 */ Text(14, 163, 0, 0, 1, "txFormat", 0).Decoded("DecodeTxFormat").Encoded("EncodeTxFormat"),
-    /*  49 */ Text(14, 163, 0, 0, 1, "rxFormat", 0).Decoded("DecodeRxFormat").Encoded("EncodeRxFormat"),
-    /*  50 */ Text(5, 10, 0, 0, 1, "rxFormat", MAP_ENCODE_ONLY).Encoded("EncodeRxFormatFlag"),
-    /*  51 */ Text(14, 163, 0, 0, 1, "txCall1", 0).Decoded("DecodeTxCall1").Encoded("EncodeTxCall1"),
-    /*  52 */ Text(14, 163, 0, 0, 1, "txCall2", 0).Decoded("DecodeTxCall2").Encoded("EncodeTxCall2"),
-    /*  53 */ Text(14, 163, 0, 0, 1, "txCall3", 0).Decoded("DecodeTxCall3").Encoded("EncodeTxCall3"),
-    /*  54 */ Text(14, 163, 0, 0, 1, "txCall4", 0).Decoded("DecodeTxCall4").Encoded("EncodeTxCall4"),
-    /*  55 */ Text(14, 163, 0, 0, 1, "txCall5", 0).Decoded("DecodeTxCall5").Encoded("EncodeTxCall5"),
-    /*  56 */ Text(14, 163, 0, 0, 1, "repSeq1", 0).Decoded("DecodeRepSeq1").Encoded("EncodeRepSeq1"),
-    /*  57 */ Text(14, 163, 0, 0, 1, "repSeq2", 0).Decoded("DecodeRepSeq2").Encoded("EncodeRepSeq2"),
-    /*  58 */ Text(14, 163, 0, 0, 1, "repSeq3", 0).Decoded("DecodeRepSeq3").Encoded("EncodeRepSeq3"),
-    /*  59 */ Text(14, 163, 0, 0, 1, "repSeq4", 0).Decoded("DecodeRepSeq4").Encoded("EncodeRepSeq4"),
-    /*  60 */ Text(14, 163, 0, 0, 1, "repSeq5", 0).Decoded("DecodeRepSeq5").Encoded("EncodeRepSeq5"),
-    /*  61 */ Text(14, 163, 0, 0, 1, "rxDecode", 0).Decoded("DecodeRxDecode").Encoded("EncodeRxDecode"),
-    /*  62 */ Text(14, 163, 0, 0, 1, "aniSeq", 0).Decoded("DecodeAniSeq").Encoded("EncodeAniSeq"),
-    /*  63 */ Text(14, 163, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAutoAckSeq").Encoded("EncodeAutoAckSeq"),
-    /*  64 */ Text(14, 163, 0, 0, 1, "monSeq", 0).Decoded("DecodeMonSeq").Encoded("EncodeMonSeq"),
-    /*  65 */ Text(14, 163, 0, 0, 1, "callIdentSeq", 0).Decoded("DecodeCallIdentSeq").Encoded("EncodeCallIdentSeq"),
-    /*  66 */ Text(5, 10, 0, 0, 1, "lIT", 0).Decoded("DecodeSeqPresenceFlags").Encoded("EncodeSeqPresenceFlags"),
-    /*  67 */ Bits(ENTRY_ENUM, 14, 163, 16, 1, "toneSet", 0).Decoded("DecodeToneSet").Encoded("EncodeToneSet"),
-    /*  68 */ Bits(ENTRY_ENUM, 14, 163, 16, 1, "tonePeriod", 0).Decoded("DecodeTonePeriod").Encoded("EncodeTonePeriod"),
-    /*  69 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "lID", 0).Decoded("DecodeLID").Encoded("EncodeLID"),
+    /*  48 */ Text(14, 163, 0, 0, 1, "txFormat", 0).Decoded("DecodeTxFormat", DecodeTxFormat).Encoded("EncodeTxFormat", EncodeTxFormat),
+    /*  49 */ Text(14, 163, 0, 0, 1, "rxFormat", 0).Decoded("DecodeRxFormat", DecodeRxFormat).Encoded("EncodeRxFormat", EncodeRxFormat),
+    /*  50 */ Text(5, 10, 0, 0, 1, "rxFormat", MAP_ENCODE_ONLY).Encoded("EncodeRxFormatFlag", EncodeRxFormatFlag),
+    /*  51 */ Text(14, 163, 0, 0, 1, "txCall1", 0).Decoded("DecodeTxCall1", DecodeTxCall1).Encoded("EncodeTxCall1", EncodeTxCall1),
+    /*  52 */ Text(14, 163, 0, 0, 1, "txCall2", 0).Decoded("DecodeTxCall2", DecodeTxCall2).Encoded("EncodeTxCall2", EncodeTxCall2),
+    /*  53 */ Text(14, 163, 0, 0, 1, "txCall3", 0).Decoded("DecodeTxCall3", DecodeTxCall3).Encoded("EncodeTxCall3", EncodeTxCall3),
+    /*  54 */ Text(14, 163, 0, 0, 1, "txCall4", 0).Decoded("DecodeTxCall4", DecodeTxCall4).Encoded("EncodeTxCall4", EncodeTxCall4),
+    /*  55 */ Text(14, 163, 0, 0, 1, "txCall5", 0).Decoded("DecodeTxCall5", DecodeTxCall5).Encoded("EncodeTxCall5", EncodeTxCall5),
+    /*  56 */ Text(14, 163, 0, 0, 1, "repSeq1", 0).Decoded("DecodeRepSeq1", DecodeRepSeq1).Encoded("EncodeRepSeq1", EncodeRepSeq1),
+    /*  57 */ Text(14, 163, 0, 0, 1, "repSeq2", 0).Decoded("DecodeRepSeq2", DecodeRepSeq2).Encoded("EncodeRepSeq2", EncodeRepSeq2),
+    /*  58 */ Text(14, 163, 0, 0, 1, "repSeq3", 0).Decoded("DecodeRepSeq3", DecodeRepSeq3).Encoded("EncodeRepSeq3", EncodeRepSeq3),
+    /*  59 */ Text(14, 163, 0, 0, 1, "repSeq4", 0).Decoded("DecodeRepSeq4", DecodeRepSeq4).Encoded("EncodeRepSeq4", EncodeRepSeq4),
+    /*  60 */ Text(14, 163, 0, 0, 1, "repSeq5", 0).Decoded("DecodeRepSeq5", DecodeRepSeq5).Encoded("EncodeRepSeq5", EncodeRepSeq5),
+    /*  61 */ Text(14, 163, 0, 0, 1, "rxDecode", 0).Decoded("DecodeRxDecode", DecodeRxDecode).Encoded("EncodeRxDecode", EncodeRxDecode),
+    /*  62 */ Text(14, 163, 0, 0, 1, "aniSeq", 0).Decoded("DecodeAniSeq", DecodeAniSeq).Encoded("EncodeAniSeq", EncodeAniSeq),
+    /*  63 */ Text(14, 163, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAutoAckSeq", DecodeAutoAckSeq).Encoded("EncodeAutoAckSeq", EncodeAutoAckSeq),
+    /*  64 */ Text(14, 163, 0, 0, 1, "monSeq", 0).Decoded("DecodeMonSeq", DecodeMonSeq).Encoded("EncodeMonSeq", EncodeMonSeq),
+    /*  65 */ Text(14, 163, 0, 0, 1, "callIdentSeq", 0).Decoded("DecodeCallIdentSeq", DecodeCallIdentSeq).Encoded("EncodeCallIdentSeq", EncodeCallIdentSeq),
+    /*  66 */ Text(5, 10, 0, 0, 1, "lIT", 0).Decoded("DecodeSeqPresenceFlags", DecodeSeqPresenceFlags).Encoded("EncodeSeqPresenceFlags", EncodeSeqPresenceFlags),
+    /*  67 */ Bits(ENTRY_ENUM, 14, 163, 16, 1, "toneSet", 0).Decoded("DecodeToneSet", DecodeToneSet).Encoded("EncodeToneSet", EncodeToneSet),
+    /*  68 */ Bits(ENTRY_ENUM, 14, 163, 16, 1, "tonePeriod", 0).Decoded("DecodeTonePeriod", DecodeTonePeriod).Encoded("EncodeTonePeriod", EncodeTonePeriod),
+    /*  69 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "lID", 0).Decoded("DecodeLID", DecodeLID).Encoded("EncodeLID", EncodeLID),
     /*  70 */ Bits(ENTRY_ENUM, 5, 10, 68, 1, "grpFmt", 0),
     /*  71 */ Bits(ENTRY_ENUM, 5, 10, 71, 1, "toneBlank", 0),
-    /*  72 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "dialLen", 0).Decoded("DecodeDialLen").Encoded("EncodeDialLen"),
-    /*  73 */ Bits(ENTRY_INTEGER, 5, 10, 72, 1, "dialLen", MAP_ENCODE_ONLY).Encoded("EncodeDialLenFlag"),
+    /*  72 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "dialLen", 0).Decoded("DecodeDialLen", DecodeDialLen).Encoded("EncodeDialLen", EncodeDialLen),
+    /*  73 */ Bits(ENTRY_INTEGER, 5, 10, 72, 1, "dialLen", MAP_ENCODE_ONLY).Encoded("EncodeDialLenFlag", EncodeDialLenFlag),
     /*  74 */ Bits(ENTRY_ENUM, 5, 10, 56, 1, "leadingAni", 0),
     /*  75 */ Bits(ENTRY_ENUM, 5, 10, 58, 1, "randomAni", 0),
-    /*  76 */ Bits(ENTRY_ENUM, 5, 10, 57, 1, "trailingAni", 0).Decoded("DecodeTrailingAni"),
-    /*  77 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "aniSupTime", 0).Decoded("DecodeAniSupTime").Encoded("EncodeAniSupTime"),
-    /*  78 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "intAlert", 0).Decoded("DecodeIntAlert").Encoded("EncodeIntAlert"),
-    /*  79 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "autoAckDelayTime", 0).Decoded("DecodeAutoAckDelayTime").Encoded("EncodeAutoAckDelayTime"),
-    /*  80 */ Bits(ENTRY_INTEGER, 1, 7, 48, 1, "maxStatusDigit", 0).Decoded("DecodeMaxStatusDigit").Encoded("EncodeMaxStatusDigit", EncodeMaxStatusDigit),
-    /*  81 */ Bits(ENTRY_INTEGER, 5, 10, 72, 1, "maxStatusDigit", MAP_ENCODE_ONLY).Encoded("EncodeMaxStatusDigitFlag"),
+    /*  76 */ Bits(ENTRY_ENUM, 5, 10, 57, 1, "trailingAni", 0).Decoded("DecodeTrailingAni", DecodeTrailingAni),
+    /*  77 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "aniSupTime", 0).Decoded("DecodeAniSupTime", DecodeAniSupTime).Encoded("EncodeAniSupTime", EncodeAniSupTime),
+    /*  78 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "intAlert", 0).Decoded("DecodeIntAlert", DecodeIntAlert).Encoded("EncodeIntAlert", EncodeIntAlert),
+    /*  79 */ Bits(ENTRY_INTEGER, 14, 163, 16, 1, "autoAckDelayTime", 0).Decoded("DecodeAutoAckDelayTime", DecodeAutoAckDelayTime).Encoded("EncodeAutoAckDelayTime", EncodeAutoAckDelayTime),
+    /*  80 */ Bits(ENTRY_INTEGER, 1, 7, 48, 1, "maxStatusDigit", 0).Decoded("DecodeMaxStatusDigit", DecodeMaxStatusDigit).Encoded("EncodeMaxStatusDigit", EncodeMaxStatusDigit),
+    /*  81 */ Bits(ENTRY_INTEGER, 5, 10, 72, 1, "maxStatusDigit", MAP_ENCODE_ONLY).Encoded("EncodeMaxStatusDigitFlag", EncodeMaxStatusDigitFlag),
     /*  82 */ Bits(ENTRY_ENUM, 5, 10, 67, 1, "grpDial", 0),
     /*  83 */ Bits(ENTRY_ENUM, 5, 10, 70, 1, "deferCall", 0),
-    /*  84 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "thirdToneReset", 0).Decoded("DecodeThirdToneReset").Encoded("EncodeThirdToneReset"),
-    /*  85 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "autoCallIdent", 0).Decoded("DecodeAutoCallIdent").Encoded("EncodeAutoCallIdent"),
-    /*  86 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "aniDecoding", 0).Decoded("DecodeAniDecoding").Encoded("EncodeAniDecoding"),
-    /*  87 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "cUSD", 0).Decoded("DecodeCUSD").Encoded("EncodeCUSD"),
-    /*  88 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "rxCallQ", 0).Decoded("DecodeRxCallQ").Encoded("EncodeRxCallQ"),
-    /*  89 */ Text(14, 163, 0, 0, 1, "diversionChannel", 0).Decoded("DecodeDiversionChannel").Encoded("EncodeDiversionChannel"),
-    /*  90 */ Text(14, 163, 0, 0, 1, "diversionStatus", 0).Decoded("DecodeDiversionStatus").Encoded("EncodeDiversionStatus"),
-    /*  91 */ Text(14, 163, 0, 0, 1, "quietStatus", 0).Decoded("DecodeQuietStatus").Encoded("EncodeQuietStatus"),
-    /*  92 */ Text(5, 10, 0, 0, 1, "quietStatus", MAP_ENCODE_ONLY).Encoded("EncodeQuietStatusFlag"),
-    /*  93 */ Text(14, 163, 0, 0, 1, "activateStunStatus", 0).Decoded("DecodeActivateStunStatus").Encoded("EncodeActivateStunStatus"),
-    /*  94 */ Text(5, 10, 0, 0, 1, "deactivateStunStatus", 0).Decoded("DecodeActivateStunFlag").Encoded("EncodeActivateStunFlag"),
-    /*  95 */ Text(14, 163, 0, 0, 1, "deactivateStunStatus", 0).Decoded("DecodeDeactivateStunStatus").Encoded("EncodeDeactivateStunStatus"),
+    /*  84 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "thirdToneReset", 0).Decoded("DecodeThirdToneReset", DecodeThirdToneReset).Encoded("EncodeThirdToneReset", EncodeThirdToneReset),
+    /*  85 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "autoCallIdent", 0).Decoded("DecodeAutoCallIdent", DecodeAutoCallIdent).Encoded("EncodeAutoCallIdent", EncodeAutoCallIdent),
+    /*  86 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "aniDecoding", 0).Decoded("DecodeAniDecoding", DecodeAniDecoding).Encoded("EncodeAniDecoding", EncodeAniDecoding),
+    /*  87 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "cUSD", 0).Decoded("DecodeCUSD", DecodeCUSD).Encoded("EncodeCUSD", EncodeCUSD),
+    /*  88 */ Bits(ENTRY_ENUM, 5, 10, 72, 1, "rxCallQ", 0).Decoded("DecodeRxCallQ", DecodeRxCallQ).Encoded("EncodeRxCallQ", EncodeRxCallQ),
+    /*  89 */ Text(14, 163, 0, 0, 1, "diversionChannel", 0).Decoded("DecodeDiversionChannel", DecodeDiversionChannel).Encoded("EncodeDiversionChannel", EncodeDiversionChannel),
+    /*  90 */ Text(14, 163, 0, 0, 1, "diversionStatus", 0).Decoded("DecodeDiversionStatus", DecodeDiversionStatus).Encoded("EncodeDiversionStatus", EncodeDiversionStatus),
+    /*  91 */ Text(14, 163, 0, 0, 1, "quietStatus", 0).Decoded("DecodeQuietStatus", DecodeQuietStatus).Encoded("EncodeQuietStatus", EncodeQuietStatus),
+    /*  92 */ Text(5, 10, 0, 0, 1, "quietStatus", MAP_ENCODE_ONLY).Encoded("EncodeQuietStatusFlag", EncodeQuietStatusFlag),
+    /*  93 */ Text(14, 163, 0, 0, 1, "activateStunStatus", 0).Decoded("DecodeActivateStunStatus", DecodeActivateStunStatus).Encoded("EncodeActivateStunStatus", EncodeActivateStunStatus),
+    /*  94 */ Text(5, 10, 0, 0, 1, "deactivateStunStatus", 0).Decoded("DecodeActivateStunFlag", DecodeActivateStunFlag).Encoded("EncodeActivateStunFlag", EncodeActivateStunFlag),
+    /*  95 */ Text(14, 163, 0, 0, 1, "deactivateStunStatus", 0).Decoded("DecodeDeactivateStunStatus", DecodeDeactivateStunStatus).Encoded("EncodeDeactivateStunStatus", EncodeDeactivateStunStatus),
     /*  96 */ Text(18, 800, 0, 0, 1, "statDisp_msg", 0).Decoded("DecodeStatusMessages").Encoded("EncodeStatusMessages"),
-    /*  97 */ Text(14, 163, 0, 0, 1, "lIT", 0).Decoded("DecodeLIT").Encoded("EncodeLIT"),
+    /*  97 */ Text(14, 163, 0, 0, 1, "lIT", 0).Decoded("DecodeLIT", DecodeLIT).Encoded("EncodeLIT", EncodeLIT),
     /*  98 */ Bits(ENTRY_INTEGER, 1, 7, 48, 1, "presetSig_number", MAP_ENCODE_ONLY).Encoded("EncodePresetCount", EncodePresetCount),
     /*  99 */ Bits(ENTRY_INTEGER, 5, 10, 72, 1, "presetSig_number", MAP_ENCODE_ONLY).Encoded("EncodePresetSigFlag", EncodePresetSigFlag),
     /* 100 */ Text(25, 200, 0, 0, 10, "presetSig_label", 0).Decoded("DecodePresetSignalling").Encoded("EncodePresetSignalling"),
@@ -167,71 +133,10 @@ constexpr K6580_MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
 };
 // clang-format on
 
-namespace {
-
-bool Encodes(const K6580_MAP_ROW& row) {
-    return (row.flags & (MAP_DECODE_ONLY | MAP_READ_ONLY)) == 0;
-}
-
-// Another entry of the row's item writes it already: by its own bits or by a built encoder.
-bool ItemCodedElsewhere(const K6580_MAP_ROW& row) {
-    for (const K6580_MAP_ROW& other : k6580ItemMap)
-        if (&other != &row && other.item == row.item && Encodes(other) && !other.EncodeWaits())
-            return true;
-    return false;
-}
-
-MAP_ENTRY* MakeEntry(const K6580_MAP_ROW& row) {
-    FI_ITEM* field = FieldItem(row.field);
-    const MAP_DECODE_CALLBACK decode = DecoderOf(row);
-    const MAP_ENCODE_CALLBACK encode = EncoderOf(row);
-    switch (row.kind) {
-        case ENTRY_INTEGER:
-            return new MAP_INTEGER(row.item, row.bytesPerValue, row.bitOffset, row.bitWidth, field,
-                                   0, row.bitWidth, row.flags, decode, encode, nullptr, 0, 0);
-        case ENTRY_ENUM:
-            return new MAP_ENUM(row.item, row.bytesPerValue, row.bitOffset, row.bitWidth, field, 0,
-                                row.bitWidth, row.flags, decode, encode, nullptr, 0, 0);
-        case ENTRY_BUTT:
-            return new MAP_BUTT(row.item, row.bytesPerValue, row.bitOffset, row.bitWidth, field, 0,
-                                row.bitWidth, row.flags, decode, encode, nullptr, 0, 0);
-        default:
-            return new MAP_STRING(row.item, row.coding, row.bytesPerValue, row.startByte,
-                                  row.maxLength, field, row.flags, decode, encode, nullptr, 0, 0);
-    }
-}
-
-}  // namespace
-
-std::int16_t EncodeWaitingInItem(FI_ITEM*, RADIO_ITEM* item, int) {
-    item->cursor = static_cast<std::uint16_t>(ItemValueSize(*item));
-    return 0;
-}
-
-std::int16_t EncodeWaitingAlone(FI_ITEM*, RADIO_ITEM* item, int) {
-    item->cursor = 0;
-    return 0;
-}
-
-void DecodeWaiting(RADIO_ITEM* item, FI_ITEM* field, int) {
-    // Decoding cleared the numbers; until its codec reads the item the field keeps its default.
-    if (!field->IsColumn())
-        for (int cell = 0; cell < field->cellCount; ++cell) field->SetDefault(cell);
-    item->cursor = static_cast<std::uint16_t>(item->GetSize());
-}
-
-MAP_ENCODE_CALLBACK EncoderOf(const K6580_MAP_ROW& row) {
-    if (!row.EncodeWaits()) return row.encode.function;
-    return ItemCodedElsewhere(row) ? EncodeWaitingInItem : EncodeWaitingAlone;
-}
-
-MAP_DECODE_CALLBACK DecoderOf(const K6580_MAP_ROW& row) {
-    if (!row.DecodeWaits()) return row.decode.function;
-    // Its own bits are what its own encoding wrote, so a load keeps them.
-    if (row.kind != ENTRY_STRING && row.encode.name == nullptr && Encodes(row)) return nullptr;
-    return DecodeWaiting;
+MAP_ENCODE_CALLBACK EncoderOf(const MAP_ROW& row) {
+    return EncoderOf(k6580ItemMap, row);
 }
 
 void BuildItemMap(MAPLIST* map) {
-    for (const K6580_MAP_ROW& row : k6580ItemMap) KitListAdd(*map, MakeEntry(row));
+    BuildMapEntries(k6580ItemMap, FieldItem, map);
 }

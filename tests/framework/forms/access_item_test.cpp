@@ -22,4 +22,24 @@ TEST(AccessItem, GreysItselfBelowItsRequiredLevel) {
     }
 }
 
+TEST(AccessItem, TheLevelPassLeavesLockedItemsAndOtherEntriesAlone) {
+    KIT_MENU_BAR_ITEM edit("~Edit");
+    auto* open = new ACCESS_ITEM("Unit - Identity", CMD_OPEN_PAGE + 1, 4);
+    auto* switched = new ACCESS_ITEM("Network - Identity", CMD_OPEN_PAGE + 13, 0);
+    auto* plain = new KIT_POPUP_ITEM("&Other", MI_NO_FLAGS, BT_SEND_VALUE, OF_NON_SELECTABLE);
+    edit + open + switched + plain;
+    switched->locked = 1;  // as EnablePage leaves an item it has closed
+    switched->objectFlags |= OF_NON_SELECTABLE;
+    struct Case {
+        std::int16_t level;
+        bool openSelectable;
+    };
+    for (const Case& c : {Case{2, false}, Case{4, true}, Case{6, true}, Case{0, false}}) {
+        EnableMenuByAccessLevel(&edit, c.level);
+        EXPECT_EQ(open->IsSelectable(), c.openSelectable) << c.level;
+        EXPECT_FALSE(switched->IsSelectable()) << "locked, at " << c.level;
+        EXPECT_FALSE(plain->IsSelectable()) << c.level;
+    }
+}
+
 }  // namespace

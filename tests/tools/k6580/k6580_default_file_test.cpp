@@ -49,7 +49,7 @@ TEST_F(K6580DefaultFile, HoldsTheCountsAndTheOptionsItems) {
     EXPECT_EQ(NumbersOf(items), (std::vector<int>{8, 4, 5, 1, 7, 20, 19}));
     EXPECT_EQ(BytesOf(items, 1), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(BytesOf(items, 5),
-              (std::vector<int>{0x30, 0x81, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
+              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
 }
 
 TEST_F(K6580DefaultFile, TablesInUseRoundTripThroughTheirCounts) {

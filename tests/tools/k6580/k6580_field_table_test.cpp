@@ -285,14 +285,14 @@ TEST_F(K6580FieldTable, TextsStartAtTheirDefault) {
 }
 
 TEST_F(K6580FieldTable, CallbacksAreNamedInTheirRows) {
-    const K6580_FIELD_ROW& type = k6580FieldTable[0];
+    const FIELD_ROW& type = k6580FieldTable[0];
     EXPECT_STREQ(type.notify.name, "OnRadioTypeChanged");
     EXPECT_EQ(type.check.name, nullptr);
-    const K6580_FIELD_ROW& format = k6580FieldTable[109];
+    const FIELD_ROW& format = k6580FieldTable[109];
     EXPECT_STREQ(format.identifier, "txFormat");
     EXPECT_STREQ(format.check.name, "OnTxFormatChanged");
     EXPECT_STREQ(format.notify.name, "CheckTxFormat");
-    const K6580_FIELD_ROW& count = k6580FieldTable[11];
+    const FIELD_ROW& count = k6580FieldTable[11];
     EXPECT_STREQ(count.defaultNumber.provider, "DefaultNumChan1");
     EXPECT_NE(count.defaultNumber.function, nullptr);
 }

@@ -22,7 +22,7 @@ std::vector<MAP_ENTRY*> Entries(MAPLIST* map) {
     return entries;
 }
 
-bool IsKind(MAP_ENTRY* entry, K6580_ENTRY_KIND kind) {
+bool IsKind(MAP_ENTRY* entry, MAP_ROW_KIND kind) {
     switch (kind) {
         case ENTRY_INTEGER:
             return dynamic_cast<MAP_INTEGER*>(entry) != nullptr;
@@ -39,7 +39,7 @@ TEST_F(K6580ItemMap, MapHoldsEveryRowInOrder) {
     const std::vector<MAP_ENTRY*> entries = Entries(map.get());
     ASSERT_EQ(entries.size(), 118u);
     for (int i = 0; i < K6580_MAP_COUNT; ++i) {
-        const K6580_MAP_ROW& row = k6580ItemMap[i];
+        const MAP_ROW& row = k6580ItemMap[i];
         MAP_ENTRY* entry = entries[static_cast<std::size_t>(i)];
         SCOPED_TRACE(std::to_string(i + 1) + " " + row.field);
         EXPECT_TRUE(IsKind(entry, row.kind));
@@ -75,7 +75,7 @@ TEST_F(K6580ItemMap, EntriesOfTheSameFieldAreThePartsTheLayoutsName) {
     EXPECT_EQ(k6580ItemMap[117].item, 23);
     // Items 9, 10, 21, 22 and 27 are in no entry; item 0 is the identity record.
     std::set<int> items;
-    for (const K6580_MAP_ROW& row : k6580ItemMap) items.insert(row.item);
+    for (const MAP_ROW& row : k6580ItemMap) items.insert(row.item);
     for (int absent : {0, 9, 10, 21, 22, 27}) EXPECT_EQ(items.count(absent), 0u) << absent;
     EXPECT_EQ(items.size(), 24u);
 }
@@ -88,8 +88,9 @@ TEST_F(K6580ItemMap, ItemsAreMadeInTheOrderTheyAreSavedAndProgrammed) {
 
 TEST_F(K6580ItemMap, DefaultsGiveTheLayoutsStartBytes) {
     ITEM_LIST* items = Encode();
+    // Byte 1 bit 0x04: the dialling length is not 0.
     EXPECT_EQ(BytesOf(items, 5),
-              (std::vector<int>{0x30, 0x81, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
+              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
     const std::vector<int> options = BytesOf(items, 4);
     ASSERT_EQ(options.size(), 14u);
     const int places[] = {0, 1, 2, 3, 5, 6, 12};
@@ -123,7 +124,7 @@ void SetRows(FI_ROW_ARRAY* array, int rows) {
 
 TEST_F(K6580ItemMap, FieldValuesEncodeToTheirBytes) {
     const EncodeCase cases[] = {
-        // 1-bit and 2-bit choices in the options item (defaults 30 81 00 50 00 89 00)
+        // 1-bit and 2-bit choices in the options item (defaults 30 85 00 50 00 89 00)
         {"txI Mute", [] { Choose(txI, "Mute"); }, 5, 0, 0xF0},
         {"txI Busy", [] { Choose(txI, "Busy"); }, 5, 0, 0x70},
         {"dtmf Fitted", [] { Choose(dtmf, "Fitted"); }, 5, 0, 0x31},
@@ -131,11 +132,11 @@ TEST_F(K6580ItemMap, FieldValuesEncodeToTheirBytes) {
         {"rtb Enabled", [] { Choose(rtb, "Enabled"); }, 5, 0, 0x34},
         {"monBP Disabled", [] { Choose(monBP, "Disabled"); }, 5, 0, 0x20},
         {"monLP Disabled", [] { Choose(monLP, "Disabled"); }, 5, 0, 0x10},
-        {"callKey Disabled", [] { Choose(callKey, "Disabled"); }, 5, 1, 0x80},
-        {"grpDial Enabled", [] { Choose(grpDial, "Enabled"); }, 5, 1, 0x89},
-        {"grpFmt International", [] { Choose(grpFmt, "International"); }, 5, 1, 0x91},
-        {"deferCall Enabled", [] { Choose(deferCall, "Enabled"); }, 5, 1, 0xC1},
-        {"toneBlank Disabled", [] { Choose(toneBlank, "Disabled"); }, 5, 1, 0x01},
+        {"callKey Disabled", [] { Choose(callKey, "Disabled"); }, 5, 1, 0x84},
+        {"grpDial Enabled", [] { Choose(grpDial, "Enabled"); }, 5, 1, 0x8D},
+        {"grpFmt International", [] { Choose(grpFmt, "International"); }, 5, 1, 0x95},
+        {"deferCall Enabled", [] { Choose(deferCall, "Enabled"); }, 5, 1, 0xC5},
+        {"toneBlank Disabled", [] { Choose(toneBlank, "Disabled"); }, 5, 1, 0x05},
         {"leadingAni Enabled", [] { Choose(leadingAni, "Enabled"); }, 5, 2, 0x01},
         {"trailingAni Enabled", [] { Choose(trailingAni, "Enabled"); }, 5, 2, 0x02},
         {"randomAni Enabled", [] { Choose(randomAni, "Enabled"); }, 5, 2, 0x04},
@@ -283,7 +284,7 @@ TEST_F(K6580ItemMap, WaitingEncodersWriteNothingOfTheirOwn) {
     Choose(selcall, "Fitted");
     vLID->SetStoredValue(2550, 0);
     ITEM_LIST* items = Encode();
-    for (int left : {3, 24, 26, 2, 11, 6, 12, 13, 14, 18, 25, 29, 16, 17, 23})
+    for (int left : {3, 24, 26, 2, 11, 6, 12, 13, 18, 25, 29, 16, 17, 23})
         EXPECT_TRUE(BytesOf(items, left).empty()) << left;
     const std::vector<int> options = BytesOf(items, 4);
     ASSERT_EQ(options.size(), 14u);
@@ -305,7 +306,7 @@ TEST_F(K6580ItemMap, WaitingDecodersLeaveTheirFieldsAtTheDefault) {
 
 TEST_F(K6580ItemMap, WaitingCodecsAreThoseOfTheRowsWithoutAFunction) {
     int waiting = 0;
-    for (const K6580_MAP_ROW& row : k6580ItemMap) {
+    for (const MAP_ROW& row : k6580ItemMap) {
         SCOPED_TRACE(row.field);
         if (row.EncodeWaits()) {
             ++waiting;
@@ -321,9 +322,8 @@ TEST_F(K6580ItemMap, WaitingCodecsAreThoseOfTheRowsWithoutAFunction) {
         }
     }
     EXPECT_GT(waiting, 0);
-    // Both decoders that read the bits their entry's own encoding writes decode by those bits.
-    EXPECT_EQ(DecoderOf(k6580ItemMap[9]), nullptr);   // selcall
-    EXPECT_EQ(DecoderOf(k6580ItemMap[75]), nullptr);  // trailingAni
+    // A waiting decoder that reads the bits its entry's own encoding writes decodes by those.
+    EXPECT_EQ(DecoderOf(k6580ItemMap[9]), nullptr);  // selcall
     // A decode-only entry has no own encoding to agree with.
     EXPECT_EQ(DecoderOf(k6580ItemMap[6]), DecodeWaiting);         // configuration
     EXPECT_EQ(EncoderOf(k6580ItemMap[0]), EncodeWaitingAlone);    // item 3
