@@ -59,4 +59,5 @@ const TOOL_PROFILE k6570Profile{
     .getModelIdText = nullptr,
     .databaseCount = K6570DatabaseCount,
     .getVersionText = K6570VersionText,
+    .helpIndexSize = 73,
 };
