@@ -94,7 +94,10 @@ HELP_RESULT GetBetweenBound(FI_ITEM* item, std::int64_t) {
     return number != nullptr ? Number(number->GetStep()) : HELP_RESULT{};
 }
 
+// The focus is asked of the window that shows the item's first cell: without that view (its
+// page is not open) there is no answer.
 HELP_RESULT GetCurrentIndexOf(FI_ITEM* item, std::int64_t) {
+    if (item->GetView(0) == nullptr) return {};
     return Number(GetCurrentIndex(item));
 }
 
@@ -111,7 +114,9 @@ HELP_RESULT GetCurrentFieldIdentifierOf(FI_ITEM* item, std::int64_t) {
     return Text(GetCurrentFieldIdentifier(item));
 }
 
+// Only a table window that shows the array has a current row.
 HELP_RESULT GetCurrentRow(FI_ITEM* item, std::int64_t) {
+    if (static_cast<FI_ROW_ARRAY*>(item)->tableWindow == nullptr) return {};
     return Number(item->GetCurrentRow());
 }
 

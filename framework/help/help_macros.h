@@ -26,7 +26,8 @@ struct HELP_RESULT {
 };
 
 // The item (null for NONE) and the index (0 unless FIELD_AND_INDEX). An index the item does not
-// have gives BAD_INDEX; an item of a kind the macro does not serve gives nothing.
+// have gives BAD_INDEX; an item of a kind the macro does not serve gives nothing, and so do the
+// focus of a field whose page is not open and the current row of a table no page shows.
 using HELP_MACRO_FUNCTION = HELP_RESULT (*)(FI_ITEM* item, std::int64_t index);
 
 struct HELP_MACRO {
