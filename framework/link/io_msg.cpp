@@ -495,7 +495,7 @@ void IO_MSG::AllocateBuffers() {
     const std::size_t size = static_cast<std::size_t>(maxItemSize_);
     incoming = std::make_unique<MSG_RECORD>();
     outgoing = std::make_unique<MSG_RECORD>();
-    rxText.assign(size, '\0');
+    rxText.assign(size * IO_REPLY_CHARS_PER_BYTE, '\0');
     txText.assign(size, '\0');
     serialQueues.assign(2 * size, 0);
     rxWrite = 0;

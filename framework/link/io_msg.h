@@ -35,6 +35,11 @@ inline constexpr std::uint32_t IO_SETTLE_SECONDS = 1;
 inline constexpr std::int16_t IO_MAX_RETRIES = 3;
 // The room of messageText, its NUL included.
 inline constexpr int IO_MESSAGE_SIZE = 132;
+// The reply buffer holds this many characters per byte of MAX_ITEM_SIZE: an item comes as hex
+// text, two characters a byte and ten more a record of 32 bytes, with room for blanks between.
+// A buffer of one character per byte could not take the reply of an item of even half the size
+// the radio may report.
+inline constexpr int IO_REPLY_CHARS_PER_BYTE = 3;
 
 // Link error codes of IO_MSG's own (the serial port's statuses are the others).
 inline constexpr int IO_ERROR_TIMEOUT = 12;

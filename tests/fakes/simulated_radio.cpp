@@ -325,7 +325,7 @@ std::string SimulatedRadio::ApplyFault(const Injection& fault, const std::string
             return bad;
         }
         case Fault::OverLong:
-            return std::string(5000, '0') + ">";
+            return std::string(20000, '0') + ">";
         case Fault::Cut:
             lineCut = true;
             return reply.substr(0, reply.size() / 2);

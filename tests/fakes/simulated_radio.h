@@ -25,7 +25,7 @@ class SimulatedRadio {
         Silence,        // no reply at all
         BadChecksum,    // the first record's checksum is one off
         WrongItem,      // the records carry the next item number
-        OverLong,       // 5000 hex digits before the ">"
+        OverLong,       // 20000 hex digits before the ">"
         Cut,            // half the reply, then the line is dead (lineCut) until a test mends it
         ConfigRecords,  // an identity reply of `records` records
         Noise,          // `text` before the "v" of the wake-up

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,23 @@ constexpr char kItem5Reply[] = "050003010203F2\r\n>";
 constexpr char kItem6Reply[] = "060003010203F1\r\n>";
 constexpr char kListReply[] = "000303050BEA\r\n>";  // items 3, 5, 11
 constexpr char kSizeReply[] = "31303030\r\n>";      // "1000"
+
+// The records of an item of n zero bytes, as a radio sends them: 32 bytes a record, sequence 0,
+// 1 .. 127, 1 ..., each line ended by CR LF, then ">".
+std::string ZeroItemReply(int item, int n) {
+    std::string reply;
+    int sequence = 0;
+    for (int at = 0; at < n; at += 32) {
+        const int length = std::min(32, n - at);
+        char head[16];
+        std::snprintf(head, sizeof head, "%02X%02X%02X", item, sequence, length);
+        reply += head + std::string(2 * static_cast<std::size_t>(length), '0');
+        std::snprintf(head, sizeof head, "%02X\r\n", (0x100 - (item + sequence + length)) & 0xFF);
+        reply += head;
+        sequence = sequence == 127 ? 1 : sequence + 1;
+    }
+    return reply + ">";
+}
 
 bool IsAnswer(int type) {
     return type == IO_DONE || type == IO_RADIO_ERROR || type == IO_LINK_ERROR;
@@ -231,6 +250,16 @@ TEST_F(LinkTest, EachRequestIsSentAsItsFrameAndItsReplyParsed) {
     }
 }
 
+// An item as large as a record group can be comes as over 9000 characters of text.
+TEST_F(LinkTest, TheReplyOfTheLargestItemFitsTheBuffer) {
+    Wake();
+    serial().AnswerNextWrite(ZeroItemReply(0x18, 4093));
+    Dispatch(IO_READ_ITEM, 0x18);
+    Drain();
+    EXPECT_EQ(Kinds(), std::vector<std::string>{"done 5"});
+    EXPECT_EQ(link->incoming->length, 4093);
+}
+
 TEST_F(LinkTest, AnEmptyItemReplyIsAnItemOfNoBytes) {
     Wake();
     serial().AnswerNextWrite("\r\n>");
@@ -383,7 +412,7 @@ TEST_F(LinkTest, ALineErrorIsReportedAtOnce) {
 // reply is read from its first character.
 TEST_F(LinkTest, AFailedReplyNeverPoisonsTheNext) {
     Wake();
-    serial().AnswerNextWrite(std::string(5000, '0'));
+    serial().AnswerNextWrite(std::string(3 * 4096, '0'));
     Dispatch(IO_READ_ITEM, 5);
     Drain();
     EXPECT_EQ(Kinds(), std::vector<std::string>{
