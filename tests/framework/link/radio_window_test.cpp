@@ -1,10 +1,13 @@
 #include "framework/link/radio_window.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -339,6 +342,21 @@ TEST_F(RadioWindowTest, RetryAfterAFailedOpenOpensThePortAgain) {
     EXPECT_EQ(desk.ButtonText(window), "&Done");
 }
 
+// COMPORT names the port; the port map names its device.
+TEST_F(RadioWindowTest, ThePortComesFromTheSettings) {
+    const std::string path = ::testing::TempDir() + "kprog_radio_" + std::to_string(getpid());
+    std::ofstream(path, std::ios::binary) << "COMPORT = \"COM2\"\r\n";
+    desk.desk.fakes.drives.SetSettingsPath(path);
+    desk.desk.fakes.ports.com[1] = "";
+    desk.desk.fakes.ports.com[2] = radio().DeviceName();
+    Open(CMD_READ_RADIO);
+    std::remove(path.c_str());
+    EXPECT_EQ(radio().requests, kReadRequests);
+    EXPECT_EQ(desk.Row(12),
+              "          ║  Serial Port in use:     2                                  ║       ");
+    EXPECT_EQ(desk.link->port, 2);
+}
+
 TEST_F(RadioWindowTest, APortHeldByASerialMouseIsLeftAlone) {
     desk.desk.fakes.bios.mouseIrq = 4;
     Open(CMD_READ_RADIO);
@@ -348,6 +366,13 @@ TEST_F(RadioWindowTest, APortHeldByASerialMouseIsLeftAlone) {
     EXPECT_FALSE(desk.Shows(window));
     EXPECT_TRUE(radio().requests.empty());
     EXPECT_EQ(desk.link->incoming, nullptr) << "the port was never opened";
+}
+
+TEST_F(RadioWindowTest, AMouseOnTheOtherPortIsNoHindrance) {
+    desk.desk.fakes.bios.mouseIrq = 3;
+    Open(CMD_READ_RADIO);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(radio().requests, kReadRequests);
 }
 
 TEST_F(RadioWindowTest, WithoutAPortTheWindowSaysSoAndWaits) {
