@@ -170,7 +170,18 @@ RADIO_WINDOW::RADIO_WINDOW(MAPLIST* mapList, int operation, FI_LIST* fieldList)
                        OF_NON_SELECTABLE);
 }
 
-RADIO_WINDOW::~RADIO_WINDOW() = default;
+// A window taken away before its operation closed (the program ending) still gives back the
+// identity item it owns.
+RADIO_WINDOW::~RADIO_WINDOW() {
+    ReleaseIdentity();
+}
+
+// Once a read has added it, the item list owns the identity item.
+void RADIO_WINDOW::ReleaseIdentity() {
+    if (!identityListed_) delete identityItem;
+    identityItem = nullptr;
+    identityListed_ = false;
+}
 
 int RADIO_WINDOW::Event(const KIT_EVENT& event) {
     if (event.type == SYS_CURRENT && Has(STEP_FIRST_ACTIVATION)) return FirstActivation(event);
@@ -191,40 +202,30 @@ int RADIO_WINDOW::Event(const KIT_EVENT& event) {
         }
         if (event.type >= RADIO_STEP_CONNECT && event.type <= IO_CONTINUE) return event.type;
     }
+    // The steps, each one event of the window's own.
+    static constexpr struct {
+        int code;
+        void (RADIO_WINDOW::*step)();
+    } STEPS[] = {
+        {RADIO_STEP_CONNECT, &RADIO_WINDOW::StepConnect},
+        {RADIO_STEP_READ_CONFIG, &RADIO_WINDOW::StepReadConfig},
+        {RADIO_STEP_SELECT_DATABASE, &RADIO_WINDOW::StepSelectDatabase},
+        {RADIO_STEP_READ_SIZE, &RADIO_WINDOW::StepReadSize},
+        {RADIO_STEP_READ_LIST, &RADIO_WINDOW::StepReadList},
+        {RADIO_STEP_READ_ITEMS, &RADIO_WINDOW::StepReadItems},
+        {RADIO_STEP_MAP_ITEMS, &RADIO_WINDOW::StepMapItems},
+        {RADIO_STEP_PROGRAM_MODE, &RADIO_WINDOW::StepProgramMode},
+        {RADIO_STEP_WRITE_ITEMS, &RADIO_WINDOW::StepWriteItems},
+        {RADIO_STEP_EXIT_PROGRAM_MODE, &RADIO_WINDOW::StepExitProgramMode},
+        {RADIO_STEP_RETRY, &RADIO_WINDOW::StepRetry},
+    };
+    for (const auto& row : STEPS) {
+        if (row.code == event.type) {
+            (this->*row.step)();
+            return event.type;
+        }
+    }
     switch (event.type) {
-        case RADIO_STEP_CONNECT:
-            StepConnect();
-            return event.type;
-        case RADIO_STEP_READ_CONFIG:
-            StepReadConfig();
-            return event.type;
-        case RADIO_STEP_SELECT_DATABASE:
-            StepSelectDatabase();
-            return event.type;
-        case RADIO_STEP_READ_SIZE:
-            StepReadSize();
-            return event.type;
-        case RADIO_STEP_READ_LIST:
-            StepReadList();
-            return event.type;
-        case RADIO_STEP_READ_ITEMS:
-            StepReadItems();
-            return event.type;
-        case RADIO_STEP_MAP_ITEMS:
-            StepMapItems();
-            return event.type;
-        case RADIO_STEP_PROGRAM_MODE:
-            StepProgramMode();
-            return event.type;
-        case RADIO_STEP_WRITE_ITEMS:
-            StepWriteItems();
-            return event.type;
-        case RADIO_STEP_EXIT_PROGRAM_MODE:
-            StepExitProgramMode();
-            return event.type;
-        case RADIO_STEP_RETRY:
-            StepRetry();
-            return event.type;
         case IO_DONE:
             Done(event);
             return event.type;
@@ -347,8 +348,10 @@ void RADIO_WINDOW::StepReadList() {
 // reads the items of the read-only entries into the items just programmed.
 void RADIO_WINDOW::StepReadItems() {
     if (Reading() && Has(STEP_NEW_LOOP)) {
+        if (identityListed_) itemList->Subtract(identityItem);  // kept through the emptying
         itemList->DeleteAll();
-        if (identityItem != nullptr) itemList->Add(identityItem);
+        identityListed_ = identityItem != nullptr;
+        if (identityListed_) itemList->Add(identityItem);
         doneCount = 0;
         progressBar->SetPercent(0);
         Clear(STEP_NEW_LOOP);
@@ -516,7 +519,7 @@ void RADIO_WINDOW::AcceptIdentity(const MSG_RECORD& reply) {
     // The identity record as the reply brought it: its four hex texts, each with its NUL.
     const int size =
         std::min<int>(reply.length + CONFIG_RECORD_COUNT, static_cast<int>(reply.data.size()));
-    delete identityItem;
+    ReleaseIdentity();
     identityItem = new RADIO_ITEM(0, size);
     std::memcpy(identityItem->GetBuffer(), reply.data.data(), static_cast<std::size_t>(size));
     Set(STEP_IDENTITY_ACCEPTED);
@@ -615,13 +618,7 @@ void RADIO_WINDOW::CloseRequest(int code) {
 void RADIO_WINDOW::FinishClose() {
     closed_ = true;
     itemNumbers.clear();
-    bool listed = false;
-    for (RADIO_ITEM* item = itemList != nullptr ? itemList->FirstItem() : nullptr; item != nullptr;
-         item = ITEM_LIST::NextItem(item)) {
-        if (item == identityItem) listed = true;
-    }
-    if (!listed) delete identityItem;
-    identityItem = nullptr;
+    ReleaseIdentity();
     writeCursor = nullptr;
     if (itemList != nullptr) itemList->DeleteAll();
     ShowStatus(StatusText(closeCode_));

@@ -46,7 +46,7 @@ class RADIO_WINDOW : public FORM_WINDOW {
     // radio's items are decoded, and kprog60t's "databaseToProgram" is found in it. comPort comes
     // from COMPORT (1 when absent).
     RADIO_WINDOW(MAPLIST* mapList, int operation, FI_LIST* fieldList);
-    // Frees nothing more: closing the operation has given everything back.
+    // Deletes the identity item when the item list does not own it.
     ~RADIO_WINDOW() override;
 
     // The step machine; everything else goes to FORM_WINDOW::Event.
@@ -99,6 +99,7 @@ class RADIO_WINDOW : public FORM_WINDOW {
     void Failure(const char* message);
     void CloseRequest(int code);
     void FinishClose();
+    void ReleaseIdentity();
     void Request(int step, int request, int raw = 0, void* data = nullptr);
     void Post(int type);
     void ShowStatus(const char* text);
@@ -113,6 +114,7 @@ class RADIO_WINDOW : public FORM_WINDOW {
     int sizeRequests_ = 0;
     int closeCode_ = 0;    // the code that closes, while the radio is asked to leave programming
     bool closed_ = false;  // the operation has ended; the window waits for its EVT_CLOSE
+    bool identityListed_ = false;  // the identity item was added to the item list
 };
 
 // Gives the step button a new event value and text.

@@ -452,6 +452,21 @@ TEST_F(RadioWindowTest, AnUnusualSizeIsAskedForAgainThreeTimes) {
     EXPECT_EQ(desk.ButtonText(window), "&Done");
 }
 
+// The identity item is the read's item 0: a list naming 0 reads it into that item again.
+TEST_F(RadioWindowTest, AListNamingItemZeroReadsItIntoTheIdentityItem) {
+    radio().order = {0, 1};
+    window = new RADIO_WINDOW(&map, CMD_READ_RADIO, &fields);
+    KitWindowManagerAdd(*desk.desk.windowManager, window);
+    desk.Run([&] { return window->doneCount == 1; });
+    const RADIO_ITEM* zero = map.GetItemList()->FindItem(0);
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(zero, window->identityItem);
+    EXPECT_EQ(map.GetItemList()->Count(), 1);
+    desk.Run();
+    EXPECT_EQ(std::count(radio().requests.begin(), radio().requests.end(), "r00\r"), 2);
+    EXPECT_EQ(desk.ButtonText(window), "&Done");
+}
+
 // 330 items: the percentage is worked out in full width, so the bar never wraps below zero.
 TEST_F(RadioWindowTest, TheProgressNeverOverflows) {
     radio().order.clear();
