@@ -518,6 +518,16 @@ TEST_F(DatabaseTest, ANumberOutsideTheRadiosDatabasesEndsTheOperation) {
     EXPECT_EQ(radio().requests.back(), "r00\r");
 }
 
+TEST_F(DatabaseTest, ANumberForARadioOfOneDatabaseEndsTheOperation) {
+    testDatabaseCount = -1;
+    database->SetStoredValue(2, 0);
+    Open(CMD_PROGRAM_RADIO);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Radio does not support multiple databases. "
+                                                   "Please set Current Database to 1."});
+    EXPECT_FALSE(desk.Shows(window));
+    EXPECT_EQ(radio().enters, 0);
+}
+
 // The radio refuses the number: never is another database read or programmed instead.
 TEST_F(DatabaseTest, ARefusedSelectionNeverGoesOnWithAnotherDatabase) {
     database->SetStoredValue(3, 0);
