@@ -1,8 +1,10 @@
 // The window kit's two costs that matter for a terminal program: a full repaint of a busy
-// 80 x 25 screen (the kit paints everything on every change) and one idle turn of the event
-// loop (polls and a wait that finds nothing; the real wait then sleeps in poll(2) for 100 ms).
+// 80 x 25 screen (the kit paints everything on every change) and one turn of the event loop
+// that finds nothing to do (polls and a wait). The real wait then sleeps in poll(2) until input
+// comes or a deadline is due, without limit when none is, so an idle program never turns.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -95,9 +97,10 @@ void BM_FullRepaintOfABusyScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaintOfABusyScreen)->Unit(benchmark::kMicrosecond);
 
-// One turn with nothing to do: every device polled, the queue empty, the screen clean, and the
-// wait's poll(2) over the terminal and the registered descriptors (timeout 0 here; the real
-// screen sleeps up to 100 ms in the same call, so an idle program wakes ten times a second).
+// One turn with nothing to do: every device polled, the queue empty, the screen clean, the
+// deadlines asked for, and the wait's poll(2) over the registered descriptors (timeout 0 here).
+// The real screen sleeps in the same call until something comes: this is what each wake-up
+// costs, and an idle program has none.
 void BM_IdleLoopTurn(benchmark::State& state) {
     Kit kit;
     KitWindowManagerAdd(*kit.windows, MainWindow());
@@ -107,7 +110,9 @@ void BM_IdleLoopTurn(benchmark::State& state) {
         KIT_EVENT event;
         benchmark::DoNotOptimize(KitEventGet(*kit.events, event, GET_NO_WAIT));
         kit.display->Refresh();
-        screen->Wait(kit.wait, kitWaitMs);
+        const std::uint64_t deadline =
+            std::min(kit.events->NextDeadlineMs(), kit.wait.NextDeadlineMs());
+        screen->Wait(kit.wait, platform::WaitTimeoutMs(deadline, kit.clock.Milliseconds()));
     }
 }
 BENCHMARK(BM_IdleLoopTurn)->Unit(benchmark::kMicrosecond);

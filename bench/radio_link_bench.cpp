@@ -82,9 +82,7 @@ class FULL_ENTRY : public MAP_ENTRY {
 // The memory screen, but its wait sleeps in poll(2) as the terminal's does.
 class SLEEPING_SCREEN : public KIT_MEMORY_SCREEN {
   public:
-    void Wait(platform::WaitSet& wait, int timeoutMs) override {
-        wait.WaitOnce({}, timeoutMs, platform::services().clock->Milliseconds());
-    }
+    void Wait(platform::WaitSet& wait, int timeoutMs) override { wait.WaitOnce({}, timeoutMs); }
 };
 class SLEEPING_SCREEN_FACTORY : public platform::ScreenFactory {
   public:

@@ -1,4 +1,5 @@
-# Options every target of ours gets: strict warnings and, on request, the sanitizers.
+# Options every target of ours gets: strict warnings (errors with KPROG_WERROR) and, on request,
+# the sanitizers.
 
 if(KPROG_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -6,8 +7,18 @@ if(KPROG_SANITIZE)
   add_compile_definitions(KPROG_SANITIZED=1)
 endif()
 
+set(KPROG_WARNINGS -Wall -Wextra)
+if(KPROG_WERROR)
+  list(APPEND KPROG_WARNINGS -Werror)
+  # GCC 12 warns falsely about overlapping copies inside std::string at -O3 (-Wrestrict); the
+  # warning stays, but it does not stop the build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND KPROG_WARNINGS -Wno-error=restrict)
+  endif()
+endif()
+
 function(kprog_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE ${KPROG_WARNINGS})
 endfunction()
 
 # kprog_library(name DIR folder [EXCLUDE subfolder ...] [LINK lib ...])
@@ -20,12 +31,30 @@ function(kprog_library name)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ex}/")
   endforeach()
   if(NOT sources)
-    # A layer not built yet is still a real target, so the layers above can link it.
-    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${sources} "")
+    message(FATAL_ERROR "kprog: library ${name} has no sources under ${ARG_DIR}")
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   kprog_target_options(${name})
+endfunction()
+
+# kprog_layer(folder): adds a layer's folder, which must hold a CMakeLists.txt.
+function(kprog_layer dir)
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    message(FATAL_ERROR "kprog: layer ${dir} is listed but ${dir}/CMakeLists.txt is missing")
+  endif()
+  add_subdirectory(${dir})
+endfunction()
+
+# kprog_fuzz_libraries(target out): what a fuzz target links: the framework, and the tool its
+# name begins with (k6580_selcall_fuzz links k6580), since the tools' globals clash.
+function(kprog_fuzz_libraries target out)
+  set(libraries framework)
+  foreach(tool k6580 trunked k6570)
+    if(target MATCHES "^${tool}_")
+      list(APPEND libraries ${tool})
+    endif()
+  endforeach()
+  set(${out} ${libraries} PARENT_SCOPE)
 endfunction()

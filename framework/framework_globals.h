@@ -18,6 +18,10 @@ extern std::int16_t busyFlag;
 extern std::int16_t finalValidationActive;
 // 1 from the moment a field message is queued until its handler has shown it.
 extern std::uint8_t fieldMessagePending;
+// Non-zero while BuildFieldItems makes the field items or ResetAllFields gives them their
+// defaults. A default provider that also sets up the configuration (pages, a radio generation)
+// does that only then, not whenever help or a page merely asks it for the default.
+extern std::int16_t resettingFields;
 // DATA_FLAG_PALETTES and DATA_FLAG_CHANGED.
 extern std::uint8_t dataFlags;
 // The level chosen in the password window (0 until a word is accepted).

@@ -30,6 +30,12 @@ int CheckProductVersion(const char* product, int productLength, const char* vers
     return check(product, productLength, version, versionLength);
 }
 
+const char* ToolVersionText() {
+    const TOOL_PROFILE& profile = GetToolProfile();
+    if (profile.getVersionText != nullptr) return profile.getVersionText();
+    return profile.versionText;
+}
+
 int DatabaseCount(const char* radioType, int radioTypeLength, const char* version,
                   int versionLength) {
     const DATABASE_COUNT count = GetToolProfile().databaseCount;

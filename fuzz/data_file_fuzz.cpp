@@ -1,8 +1,12 @@
 // Data files from any input, loaded through a map list that decodes every kind of entry. The
-// reader must end with one of its own codes; a file it loads must save again, and that file must
+// reader must end with one of its own codes; a file it loads must save again, and that text must
 // load to the same items in the same order and save to the same bytes; the configuration decoded
-// from it must save and load again too. Each input is one file in a private folder, read under
-// both item sizes.
+// from it must save and load again too. Each input is read under both item sizes, through the
+// memory stream: file creation and sync would take nearly all the time. A small share of the
+// inputs (one in FILE_SHARE, chosen by their bytes so that a run is repeatable) also goes
+// through a file in a private folder, which must load as the memory stream did and save the
+// same text in its DOS form. The seeds *_mixed_line_ends.dat are of that share, so that their
+// replay covers the file path too.
 #include <unistd.h>
 
 #include <climits>
@@ -14,16 +18,19 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
+#include "framework/event_codes.h"
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string.h"
 #include "framework/files/data_file.h"
+#include "framework/frame/frame_stream.h"
+#include "framework/frame/io_frame.h"
 #include "framework/items/map_list.h"
 #include "framework/items/map_string.h"
 #include "framework/items/radio_item.h"
-#include "framework/link/io_frame.h"
 #include "framework/tool_profile.h"
 
 namespace {
@@ -36,6 +43,9 @@ const TOOL_PROFILE PROFILES[] = {
     {4096, "K6580", "0104", CheckFuzzProduct, nullptr},
     {3000, "K6580", "0104", CheckFuzzProduct, nullptr},
 };
+
+// One input in FILE_SHARE also goes through a file.
+constexpr std::uint32_t FILE_SHARE = 32;
 
 std::string folder;
 
@@ -136,32 +146,88 @@ void CheckLoadedItems(const ITEM_LIST& items) {
     }
 }
 
-// What was decoded from a file saves as a configuration and loads again.
-void CheckDecodedConfiguration() {
+// FNV-1a: the same input always takes the same paths.
+std::uint32_t InputHash(std::string_view input) {
+    std::uint32_t hash = 2166136261u;
+    for (char ch : input) hash = (hash ^ static_cast<std::uint8_t>(ch)) * 16777619u;
+    return hash;
+}
+
+// The items as saved on a stream, line feeds alone.
+std::string SavedText(DATA_FILE& file, const ITEM_LIST& items) {
+    FRAME_MEMORY_STREAM out;
+    Require(file.WriteItems(items, out) == 0, "loaded items cannot be saved");
+    return out.Written();
+}
+
+// A text with every line feed as CR LF, as a file holds it.
+std::string DosForm(const std::string& text) {
+    std::string dos;
+    for (char ch : text) {
+        if (ch == '\n') dos += '\r';
+        dos += ch;
+    }
+    return dos;
+}
+
+// What was decoded from a text saves as a configuration and loads again, as DataFileWrite and
+// DataFileRead do it.
+void CheckDecodedConfiguration(DATA_FILE& file) {
+    MAPLIST& mapList = configuration->mapList;
+    MapFieldsToItems(&mapList);
+    const std::string decoded = SavedText(file, *mapList.GetItemList());
+    FRAME_MEMORY_STREAM in(decoded);
+    Require(file.ReadItems(*mapList.GetItemList(), in) == 0,
+            "a decoded configuration does not load");
+    MapItemsToFields(&mapList, CMD_LOAD);
+}
+
+// The memory path: 0 with the saved text when the input loads, else the reader's code.
+int FuzzStream(std::string_view input, std::string& saved) {
     DATA_FILE file;
-    const std::string decoded = folder + "/decoded.dat";
-    Require(file.DataFileWrite(&configuration->mapList, decoded) == 0,
+    ITEM_LIST& items = *configuration->mapList.GetItemList();
+    FRAME_MEMORY_STREAM in(input);
+    const int result = file.ReadItems(items, in);
+    Require(IsReadResult(result), "a text failed with a foreign code");
+    if (result != 0) return result;
+    MapItemsToFields(&configuration->mapList, CMD_LOAD);
+    CheckLoadedItems(items);
+    saved = SavedText(file, items);
+    FRAME_MEMORY_STREAM savedIn(saved);
+    ITEM_LIST back;
+    Require(file.ReadItems(back, savedIn) == 0, "a saved text does not load");
+    Require(SameItems(back, items), "a saved text loads different items");
+    Require(SavedText(file, back) == saved, "a reloaded text saves different bytes");
+    CheckDecodedConfiguration(file);
+    return 0;
+}
+
+// The file path: the input as a file loads as the memory stream did, and saves the same text in
+// its DOS form.
+void FuzzFile(const std::string& path, int streamResult, const std::string& streamSaved) {
+    DATA_FILE file;
+    const int result = file.DataFileRead(&configuration->mapList, path);
+    Require(result == streamResult, "a file reads other than its text");
+    if (result != 0) return;
+    const std::string saved = folder + "/saved.dat";
+    Require(file.WriteItems(*configuration->mapList.GetItemList(), saved) == 0,
+            "a loaded file cannot be saved");
+    Require(FileBytes(saved) == DosForm(streamSaved), "a file saves other than its text");
+    Require(file.DataFileWrite(&configuration->mapList, saved) == 0,
             "a decoded configuration cannot be saved");
-    Require(file.DataFileRead(&configuration->mapList, decoded) == 0,
+    Require(file.DataFileRead(&configuration->mapList, saved) == 0,
             "a decoded configuration does not load");
 }
 
-void FuzzFile(const std::string& input) {
-    DATA_FILE file;
-    const int result = file.DataFileRead(&configuration->mapList, input);
-    Require(IsReadResult(result), "a file failed with a foreign code");
-    if (result != 0) return;
-    const ITEM_LIST& items = *configuration->mapList.GetItemList();
-    CheckLoadedItems(items);
-    const std::string saved = folder + "/saved.dat";
-    Require(file.WriteItems(items, saved) == 0, "a loaded file cannot be saved");
-    ITEM_LIST back;
-    Require(file.ReadItems(back, saved) == 0, "a saved file does not load");
-    Require(SameItems(back, items), "a saved file loads different items");
-    const std::string again = folder + "/again.dat";
-    Require(file.WriteItems(back, again) == 0, "a reloaded file cannot be saved");
-    Require(FileBytes(again) == FileBytes(saved), "a reloaded file saves different bytes");
-    CheckDecodedConfiguration();
+// The input as a file in the private folder; its path.
+std::string WriteInputFile(std::string_view input) {
+    const std::string path = folder + "/input.dat";
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    Require(out != nullptr, "the input cannot be written");
+    Require(input.empty() || std::fwrite(input.data(), 1, input.size(), out) == input.size(),
+            "the input cannot be written");
+    Require(std::fclose(out) == 0, "the input cannot be written");
+    return path;
 }
 
 }  // namespace
@@ -172,24 +238,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     folder = pattern;
     configuration = new CONFIGURATION;
     std::atexit([] {
-        for (const char* name : {"/input.dat", "/saved.dat", "/again.dat", "/decoded.dat"}) {
-            unlink((folder + name).c_str());
-        }
+        for (const char* name : {"/input.dat", "/saved.dat"}) unlink((folder + name).c_str());
         rmdir(folder.c_str());
     });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string input = folder + "/input.dat";
-    std::FILE* out = std::fopen(input.c_str(), "wb");
-    Require(out != nullptr, "the input cannot be written");
-    Require(size == 0 || std::fwrite(data, 1, size, out) == size, "the input cannot be written");
-    Require(std::fclose(out) == 0, "the input cannot be written");
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string path = InputHash(input) % FILE_SHARE == 0 ? WriteInputFile(input) : "";
     for (const TOOL_PROFILE& profile : PROFILES) {
         const TOOL_PROFILE* previous = SetToolProfile(&profile);
-        FuzzFile(input);
+        std::string saved;
+        const int result = FuzzStream(input, saved);
+        if (!path.empty()) FuzzFile(path, result, saved);
         SetToolProfile(previous);
     }
+    // A run frees what it allocated; items kept to the next run would make libFuzzer hunt for a
+    // leak after every input that loads.
+    configuration->mapList.GetItemList()->DeleteAll();
     return 0;
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/link/io_frame.h"
+#include "framework/frame/io_frame.h"
 #include "framework/tool_profile.h"
 
 namespace {
@@ -126,7 +126,7 @@ void CheckConfigText(const MSG_RECORD& record) {
     Require(characters == record.length, "a configuration length is not its characters");
 }
 
-// The text of a reply of type 1 again as the radio sends it.
+// The text of a REPLY_TYPE_TEXT reply again as the radio sends it.
 void CheckTextRoundTrip(const MSG_RECORD& record) {
     static const char digits[] = "0123456789ABCDEF";
     std::string text;

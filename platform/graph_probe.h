@@ -5,7 +5,7 @@
 namespace platform {
 
 // None of the adapter codes (3, 5, 7, 9).
-inline constexpr int kGraphNotDetected = -2;
+inline constexpr int GRAPH_NOT_DETECTED = -2;
 
 struct GraphProbe {
     virtual int Detect() = 0;
@@ -14,7 +14,7 @@ struct GraphProbe {
 
 class NoGraphProbe : public GraphProbe {
   public:
-    int Detect() override { return kGraphNotDetected; }
+    int Detect() override { return GRAPH_NOT_DETECTED; }
 };
 
 }  // namespace platform

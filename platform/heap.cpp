@@ -142,7 +142,7 @@ std::uint64_t SystemHeapProbe::FreeBytes() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     const std::uint64_t nowMs = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
                                 static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-    if (!read_ || nowMs - readAtMs_ >= kRefreshMs) {
+    if (!read_ || nowMs - readAtMs_ >= REFRESH_MS) {
         figure_ = HeapFigure(Read());
         readAtMs_ = nowMs;
         read_ = true;
@@ -161,8 +161,8 @@ void HeapInstallFailureHandler(void (*handler)()) {
     probe.failureHandler = handler;
     if (probe.reserve == nullptr) {
         // Touched, so that the pages are really ours under a cgroup limit too.
-        probe.reserve = std::malloc(platform::kHeapReserveBytes);
-        if (probe.reserve != nullptr) std::memset(probe.reserve, 0, platform::kHeapReserveBytes);
+        probe.reserve = std::malloc(platform::HEAP_RESERVE_BYTES);
+        if (probe.reserve != nullptr) std::memset(probe.reserve, 0, platform::HEAP_RESERVE_BYTES);
     }
     std::set_new_handler(handler != nullptr ? &platform::FailureTrampoline : nullptr);
 }

@@ -43,7 +43,7 @@ std::string ParseCgroupPath(const std::string& selfCgroup);              // the 
 // received byte while a radio is read), so the figure is read again at most every 100 ms.
 class SystemHeapProbe : public HeapProbe {
   public:
-    static constexpr std::uint64_t kRefreshMs = 100;
+    static constexpr std::uint64_t REFRESH_MS = 100;
     std::uint64_t FreeBytes() override;
     static HeapReadings Read();
 
@@ -53,7 +53,7 @@ class SystemHeapProbe : public HeapProbe {
     bool read_ = false;
 };
 
-inline constexpr std::size_t kHeapReserveBytes = 256 * 1024;
+inline constexpr std::size_t HEAP_RESERVE_BYTES = 256 * 1024;
 
 }  // namespace platform
 

@@ -4,7 +4,9 @@
 #include "platform/bios/printer_ports.h"
 #include "platform/clock.h"
 #include "platform/dos/dos_drive.h"
+#include "platform/dos/dos_settings.h"
 #include "platform/dos/dos_shell.h"
+#include "platform/dos/dos_temp.h"
 #include "platform/graph_probe.h"
 #include "platform/heap.h"
 #include "platform/port_map.h"
@@ -24,6 +26,8 @@ struct RealServices::Parts {
     TerminalSpeaker speaker;
     SpawnShell shell;
     RootDriveTable drives;
+    TempDirectory temp;
+    SettingsLocation settings;
     NoBiosData bios;
     NoGraphProbe graph;
 };
@@ -39,6 +43,8 @@ RealServices::RealServices(ScreenFactory* screen) : parts_(std::make_unique<Part
     set_.speaker = &parts_->speaker;
     set_.shell = &parts_->shell;
     set_.drives = &parts_->drives;
+    set_.temp = &parts_->temp;
+    set_.settings = &parts_->settings;
     set_.bios = &parts_->bios;
     set_.graph = &parts_->graph;
     InstallSignalHandlers();

@@ -12,13 +12,22 @@ namespace platform {
 
 class WaitSet;
 
-inline constexpr int kScreenColumns = 80;
-inline constexpr int kScreenLines = 25;
+inline constexpr int SCREEN_COLUMNS = 80;
+inline constexpr int SCREEN_LINES = 25;
+
+// How a cell must stand out where the terminal has no colours, beyond what its colours say: a
+// monochrome terminal shows a red hot letter on grey, or a cyan current field beside blue ones,
+// the same as their neighbours.
+inline constexpr std::uint8_t CELL_HOT_KEY = 0x01;  // a hot letter
+inline constexpr std::uint8_t CELL_CURRENT = 0x02;  // the control that has the focus
+inline constexpr std::uint8_t CELL_MARKED = 0x04;   // marked text
+inline constexpr std::uint8_t CELL_GREYED = 0x08;   // greyed, not selectable
 
 struct ScreenCell {
     std::uint8_t ch = ' ';        // CP437
     std::uint8_t foreground = 7;  // 0-15
     std::uint8_t background = 0;  // 0-15
+    std::uint8_t emphasis = 0;    // CELL_ flags
     friend bool operator==(const ScreenCell&, const ScreenCell&) = default;
 };
 
@@ -43,7 +52,7 @@ class Screen {
   public:
     virtual ~Screen() = default;
 
-    // Shows the grid (kScreenColumns x kScreenLines cells, row by row) and the caret.
+    // Shows the grid (SCREEN_COLUMNS x SCREEN_LINES cells, row by row) and the caret.
     virtual void Show(std::span<const ScreenCell> grid, int caretColumn, int caretLine,
                       CaretShape caret) = 0;
 
@@ -54,10 +63,10 @@ class Screen {
     // Reads input that is already there, without waiting.
     virtual void ReadInput() = 0;
 
-    // Sleeps until input comes, a wait source wakes or timeoutMs pass (at most), reading what
-    // came into the lanes. Registered wait sources are served through WaitSet::WaitOnce. The
-    // caller has asked WaitSet::MoreWaiting already and decided to sleep: a second ask in the
-    // same turn would take a serial port's one answer.
+    // Sleeps until input comes, a wait source wakes or timeoutMs pass (-1: without limit, until
+    // something comes), reading what came into the lanes. Registered wait sources are served
+    // through WaitSet::WaitOnce. The caller has asked WaitSet::MoreWaiting already and decided to
+    // sleep: a second ask in the same turn would take a serial port's one answer.
     virtual void Wait(WaitSet& wait, int timeoutMs) = 0;
 
     // True once after something outside the program spoiled what is shown (a resize, a

@@ -1,6 +1,7 @@
 // The one seam between the program and the machine: every real facility (clock, screen, serial
-// ports, printer, heap figure, shell, drives, BIOS data, graphics probe) sits behind a small
-// interface, and one Services record holds the implementations in use. main installs the real
+// ports, printer, heap figure, shell, drives, temporary directory, settings path, BIOS data,
+// graphics probe) sits behind a small interface or object, and one Services record holds the
+// ones in use. main installs the real
 // ones first thing; a test installs fakes for its own scope. The record does not own them.
 #pragma once
 
@@ -17,6 +18,8 @@ struct HeapProbe;
 struct Speaker;
 struct CommandRunner;
 struct DriveTable;
+class TempDirectory;
+class SettingsLocation;
 struct BiosData;
 struct GraphProbe;
 
@@ -32,6 +35,8 @@ struct Services {
     Speaker* speaker = nullptr;
     CommandRunner* shell = nullptr;
     DriveTable* drives = nullptr;
+    TempDirectory* temp = nullptr;
+    SettingsLocation* settings = nullptr;
     BiosData* bios = nullptr;
     GraphProbe* graph = nullptr;
 };

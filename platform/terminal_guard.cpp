@@ -10,7 +10,7 @@
 #include <cstring>
 #include <exception>
 
-#include "platform/dos/dos_drive.h"
+#include "platform/dos/dos_temp.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -21,8 +21,10 @@ namespace {
 std::atomic<TerminalGuard*> activeGuard{nullptr};
 std::atomic<int> wakeRead{-1};
 std::atomic<int> wakeWrite{-1};
+// The SIGWINCH handler that was there before ours (ncurses'), called first.
+std::atomic<void (*)(int)> previousWindowHandler{nullptr};
 
-constexpr char kReset[] =
+constexpr char RESET_SEQUENCE[] =
     "\033[?1000l\033[?1002l\033[?1003l\033[?1006l"  // mouse reporting off
     "\033[0m"                                       // attributes
     "\033[?25h"                                     // cursor shown
@@ -31,14 +33,15 @@ constexpr char kReset[] =
 
 // The terminal's own caret shape; DECSCUSR 0 is the user's default, where a terminfo Se names
 // one fixed shape.
-constexpr char kCaretReset[] = "\033[0 q";
+constexpr char CARET_RESET[] = "\033[0 q";
 
-constexpr char kStopByte = 'S';
-constexpr char kContinueByte = 'C';
+constexpr char STOP_BYTE = 'S';
+constexpr char CONTINUE_BYTE = 'C';
+constexpr char WINDOW_BYTE = 'W';
 
-constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int TERMINATION_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 #ifndef KPROG_SANITIZED
-constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+constexpr int FATAL_SIGNALS[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 #endif
 
 void WriteAll(int fd, const char* data, std::size_t length) {
@@ -53,7 +56,7 @@ void WriteAll(int fd, const char* data, std::size_t length) {
 
 void RemoveTemporaryDirectoryFromSignal() {
     Services* set = InstalledServices();
-    if (set != nullptr && set->drives != nullptr) set->drives->State().temp.RemoveFromSignal();
+    if (set != nullptr && set->temp != nullptr) set->temp->RemoveFromSignal();
 }
 
 void OnTermination(int signal) {
@@ -70,13 +73,23 @@ void OnFatal(int signal) {
 }
 #endif
 
-void OnJobControl(int signal) {
-    const int saved = errno;
+void WakeTheWait(char byte) {
     const int fd = wakeWrite.load();
-    const char byte = signal == SIGTSTP ? kStopByte : kContinueByte;
     if (fd >= 0) {
         [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);  // a full pipe is awake anyway
     }
+}
+
+void OnJobControl(int signal) {
+    const int saved = errno;
+    WakeTheWait(signal == SIGTSTP ? STOP_BYTE : CONTINUE_BYTE);
+    errno = saved;
+}
+
+void OnWindowChange(int signal) {
+    const int saved = errno;
+    if (void (*previous)(int) = previousWindowHandler.load()) previous(signal);
+    WakeTheWait(WINDOW_BYTE);
     errno = saved;
 }
 
@@ -85,7 +98,7 @@ void Handle(int signal, void (*handler)(int), int flags) {
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     // The termination signals wait while one of them is handled, so the exit runs once.
-    for (int s : kTerminationSignals) sigaddset(&action.sa_mask, s);
+    for (int s : TERMINATION_SIGNALS) sigaddset(&action.sa_mask, s);
     action.sa_flags = flags;
     sigaction(signal, &action, nullptr);
 }
@@ -112,9 +125,9 @@ void OnExit() {
 TerminalGuard::TerminalGuard(int fd) : fd_(fd) {
     if (fd_ >= 0 && isatty(fd_)) {
         saved_ = tcgetattr(fd_, &settings_) == 0;
-        static_assert(sizeof kReset <= sizeof reset_);
-        std::memcpy(reset_, kReset, sizeof kReset);
-        resetLength_.store(sizeof kReset - 1);
+        static_assert(sizeof RESET_SEQUENCE <= sizeof reset_);
+        std::memcpy(reset_, RESET_SEQUENCE, sizeof RESET_SEQUENCE);
+        resetLength_.store(sizeof RESET_SEQUENCE - 1);
     }
     previous_ = activeGuard.exchange(this);
 }
@@ -145,10 +158,10 @@ void TerminalGuard::Arm() {
 void TerminalGuard::ResetsCaretShape() {
     const std::size_t length = resetLength_.load();
     if (caretReset_ || length == 0) return;  // done, or not a tty: nothing is written
-    static_assert(sizeof kReset - 1 + sizeof kCaretReset <= sizeof reset_);
+    static_assert(sizeof RESET_SEQUENCE - 1 + sizeof CARET_RESET <= sizeof reset_);
     // The bytes first, then the length: a handler sees the old string or the whole new one.
-    std::memcpy(reset_ + length, kCaretReset, sizeof kCaretReset);
-    resetLength_.store(length + sizeof kCaretReset - 1);
+    std::memcpy(reset_ + length, CARET_RESET, sizeof CARET_RESET);
+    resetLength_.store(length + sizeof CARET_RESET - 1);
     caretReset_ = true;
 }
 
@@ -160,15 +173,26 @@ void InstallSignalHandlers() {
     static std::atomic<bool> done{false};
     if (done.exchange(true)) return;
     MakeSelfPipe();
-    for (int s : kTerminationSignals) Handle(s, &OnTermination, 0);
+    for (int s : TERMINATION_SIGNALS) Handle(s, &OnTermination, 0);
 #ifndef KPROG_SANITIZED
-    for (int s : kFatalSignals) Handle(s, &OnFatal, SA_RESETHAND | SA_NODEFER);
+    for (int s : FATAL_SIGNALS) Handle(s, &OnFatal, SA_RESETHAND | SA_NODEFER);
 #endif
     Handle(SIGTSTP, &OnJobControl, SA_RESTART);
     Handle(SIGCONT, &OnJobControl, SA_RESTART);
     Handle(SIGPIPE, SIG_IGN, 0);
     std::set_terminate(&OnTerminate);
     std::atexit(&OnExit);
+}
+
+void WakeOnWindowChange() {
+    struct sigaction current {};
+    if (sigaction(SIGWINCH, nullptr, &current) != 0 || current.sa_handler == &OnWindowChange) {
+        return;
+    }
+    const bool plain = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler != SIG_DFL &&
+                       current.sa_handler != SIG_IGN;
+    previousWindowHandler.store(plain ? current.sa_handler : nullptr);
+    Handle(SIGWINCH, &OnWindowChange, SA_RESTART);
 }
 
 int SignalWakeDescriptor() {
@@ -185,7 +209,8 @@ JobControl TakeJobControlRequest() {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         for (ssize_t i = 0; i < n; ++i) {
-            last = bytes[i] == kStopByte ? JobControl::Stop : JobControl::Continue;
+            if (bytes[i] == STOP_BYTE) last = JobControl::Stop;
+            if (bytes[i] == CONTINUE_BYTE) last = JobControl::Continue;
         }
     }
     return last;
@@ -193,8 +218,8 @@ JobControl TakeJobControlRequest() {
 
 void Exit(int code) {
     TerminalRestore();  // nothing when the caller has restored it already
-    if (Services* set = InstalledServices(); set != nullptr && set->drives != nullptr) {
-        set->drives->State().temp.Remove();
+    if (Services* set = InstalledServices(); set != nullptr && set->temp != nullptr) {
+        set->temp->Remove();
     }
     std::fflush(stdout);
     std::fflush(stderr);

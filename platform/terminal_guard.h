@@ -57,11 +57,18 @@ void TerminalRestore();
 // Must run before the terminal screen starts ncurses, so ncurses installs no SIGTSTP handler.
 void InstallSignalHandlers();
 
+// Makes SIGWINCH wake the event wait too: a handler that calls the one installed before it (the
+// terminal screen calls this after ncurses set up its own, which only notes the new size for the
+// next read) and writes to the self-pipe. Without it a resize that came just before the wait
+// went to sleep would be seen only at the next key. Once per process; later calls do nothing.
+void WakeOnWindowChange();
+
 // The read end of the self-pipe, for the terminal screen's poll; -1 before the handlers exist.
 int SignalWakeDescriptor();
 
 enum class JobControl { None, Stop, Continue };
-// Drains the self-pipe: the last stop or continue request that came, or None.
+// Drains the self-pipe: the last stop or continue request that came, or None (a wake for a
+// window change only).
 JobControl TakeJobControlRequest();
 
 // Ends the program at once: restores the terminal (unless done), removes the temporary

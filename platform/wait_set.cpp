@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+
+#include "platform/clock.h"
+#include "platform/services.h"
 
 namespace platform {
+
+int WaitTimeoutMs(std::uint64_t deadlineMs, std::uint64_t nowMs) {
+    if (deadlineMs == NO_DEADLINE) return -1;
+    if (deadlineMs <= nowMs) return 0;
+    return static_cast<int>(std::min<std::uint64_t>(deadlineMs - nowMs, INT_MAX));
+}
 
 void WaitSet::Add(WaitSource* source) {
     if (source != nullptr &&
@@ -24,7 +34,13 @@ bool WaitSet::MoreWaiting() const {
     return more;
 }
 
-int WaitSet::WaitOnce(std::span<pollfd> extra, int timeoutMs, std::uint64_t nowMs) {
+std::uint64_t WaitSet::NextDeadlineMs() const {
+    std::uint64_t nearest = NO_DEADLINE;
+    for (const WaitSource* source : sources_) nearest = std::min(nearest, source->NextDeadlineMs());
+    return nearest;
+}
+
+int WaitSet::WaitOnce(std::span<pollfd> extra, int timeoutMs) {
     std::vector<pollfd> fds(extra.begin(), extra.end());
     // A copy of the sources: Ready and Tick may open or close a port, which changes the list.
     const std::vector<WaitSource*> sources = sources_;
@@ -43,6 +59,10 @@ int WaitSet::WaitOnce(std::span<pollfd> extra, int timeoutMs, std::uint64_t nowM
         for (auto& p : fds) p.revents = 0;
     }
     for (std::size_t i = 0; i < extra.size(); ++i) extra[i].revents = fds[i].revents;
+    // The time after the sleep: a printer that slept until its idle close must find it due.
+    const Services* set = InstalledServices();
+    const std::uint64_t nowMs =
+        set != nullptr && set->clock != nullptr ? set->clock->Milliseconds() : 0;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         if (std::find(sources_.begin(), sources_.end(), sources[i]) == sources_.end()) continue;
         if (slot[i] >= 0 && fds[slot[i]].revents != 0) sources[i]->Ready(fds[slot[i]].revents);

@@ -4,7 +4,7 @@
 set -e
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-kprog_need_packages build-essential cmake libncurses-dev libgtest-dev libgmock-dev \
+kprog_need_packages build-essential cmake libncurses-dev libcrypt-dev libgtest-dev libgmock-dev \
     libbenchmark-dev tmux
 dir="${BUILD_DIR:-build}"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null

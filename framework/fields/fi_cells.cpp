@@ -4,8 +4,8 @@
 
 #include "framework/fields/fi_item.h"
 #include "framework/fields/fi_view.h"
-#include "framework/forms/access_item.h"
 #include "framework/framework_globals.h"
+#include "framework/windows/access_item.h"
 #include "platform/kit/kit_menu.h"
 #include "platform/kit/kit_window.h"
 
@@ -22,16 +22,16 @@ KIT_WINDOW_OBJECT* CheckedView(FI_ITEM* item, int cell) {
     return item->GetView(cell);
 }
 
-constexpr int kGreyFlags = OF_NON_SELECTABLE | OF_VIEW_ONLY;
+constexpr int GREY_FLAGS = OF_NON_SELECTABLE | OF_VIEW_ONLY;
 
 }  // namespace
 
 void GreyCell(FI_ITEM* item, int cell) {
-    if (KIT_WINDOW_OBJECT* view = CheckedView(item, cell)) view->objectFlags |= kGreyFlags;
+    if (KIT_WINDOW_OBJECT* view = CheckedView(item, cell)) view->objectFlags |= GREY_FLAGS;
 }
 
 void UngreyCell(FI_ITEM* item, int cell) {
-    if (KIT_WINDOW_OBJECT* view = CheckedView(item, cell)) view->objectFlags &= ~kGreyFlags;
+    if (KIT_WINDOW_OBJECT* view = CheckedView(item, cell)) view->objectFlags &= ~GREY_FLAGS;
 }
 
 void GreyCellByAccessLevel(FI_ITEM* item, std::int16_t requiredLevel, int cell) {

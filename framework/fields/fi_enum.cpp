@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "framework/fields/fi_enum_view.h"
-#include "framework/forms/message_system.h"
+#include "framework/report_message.h"
 
 namespace {
 
-const FI_ENUM_ENTRY kNoEntry{0, ""};
+const FI_ENUM_ENTRY NO_ENTRY{0, ""};
 
 }  // namespace
 
@@ -68,7 +68,7 @@ int FI_CHOICE::FindText(const char* text) const {
 }
 
 const FI_ENUM_ENTRY& FI_CHOICE::EntryAt(int position) const {
-    if (position < 0 || position >= entryCount) return kNoEntry;
+    if (position < 0 || position >= entryCount) return NO_ENTRY;
     return entries[static_cast<std::size_t>(position)];
 }
 
@@ -81,24 +81,23 @@ int FI_CHOICE::PositionOf(int cell) const {
     return IsCell(cell) ? positions[static_cast<std::size_t>(cell)] : 0;
 }
 
+int FI_CHOICE::SetDefault(int cell) {
+    return SetEnumPosition(defaultPosition, cell);
+}
+
+std::int32_t FI_CHOICE::GetValue(int cell) {
+    return EntryAt(GetEnumPosition(cell)).value;
+}
+
+const char* FI_CHOICE::GetEnumString(int cell) {
+    return EntryText(GetEnumPosition(cell));
+}
+
 void FI_CHOICE::MoveValue(int from, int to) {
     positions[static_cast<std::size_t>(to)] = positions[static_cast<std::size_t>(from)];
 }
 
 // ---- FI_ENUM -----------------------------------------------------------------------------------
-
-FI_ENUM::FI_ENUM(std::uint8_t entryCount, std::uint8_t defaultValue, std::uint8_t defaultPosition,
-                 std::uint8_t textWidth, FI_CHECK_CALLBACK checkCallback,
-                 FI_NOTIFY_CALLBACK notifyCallback, const char* identifier,
-                 FI_ROW_ARRAY* parentArray, std::uint8_t baseFlags, std::uint8_t cellsPerRow,
-                 std::uint8_t minShown, std::uint8_t defaultShown, std::uint8_t cellSpacing)
-    : FI_CHOICE(FI_KIND_ENUM, entryCount, defaultValue, defaultPosition, textWidth, checkCallback,
-                notifyCallback, identifier, parentArray, baseFlags, cellsPerRow, minShown,
-                defaultShown, cellSpacing) {}
-
-int FI_ENUM::SetDefault(int cell) {
-    return SetEnumPosition(defaultPosition, cell);
-}
 
 int FI_ENUM::GetEnumPosition(int cell) {
     if (!IsCell(cell)) {
@@ -116,32 +115,11 @@ int FI_ENUM::SetEnumPosition(int position, int cell) {
     return TrySetEnumPosition(position, cell);
 }
 
-std::int32_t FI_ENUM::GetValue(int cell) {
-    return EntryAt(GetEnumPosition(cell)).value;
-}
-
-const char* FI_ENUM::GetEnumString(int cell) {
-    return EntryText(GetEnumPosition(cell));
-}
-
 KIT_WINDOW_OBJECT* FI_ENUM::CreateView(int x, int y, int width, int helpContext, int cell) {
     return new FI_ENUM_VIEW(this, x, y, width + 1, entryCount, helpContext, cell);
 }
 
 // ---- FI_BUTT -----------------------------------------------------------------------------------
-
-FI_BUTT::FI_BUTT(std::uint8_t entryCount, std::uint8_t defaultValue, std::uint8_t defaultPosition,
-                 std::uint8_t textWidth, FI_CHECK_CALLBACK checkCallback,
-                 FI_NOTIFY_CALLBACK notifyCallback, const char* identifier,
-                 FI_ROW_ARRAY* parentArray, std::uint8_t baseFlags, std::uint8_t cellsPerRow,
-                 std::uint8_t minShown, std::uint8_t defaultShown, std::uint8_t cellSpacing)
-    : FI_CHOICE(FI_KIND_BUTT, entryCount, defaultValue, defaultPosition, textWidth, checkCallback,
-                notifyCallback, identifier, parentArray, baseFlags, cellsPerRow, minShown,
-                defaultShown, cellSpacing) {}
-
-int FI_BUTT::SetDefault(int cell) {
-    return SetEnumPosition(defaultPosition, cell);
-}
 
 int FI_BUTT::GetEnumPosition(int cell) {
     return PositionOf(cell);
@@ -153,14 +131,6 @@ int FI_BUTT::SetEnumPosition(int position, int cell) {
         return 0;
     }
     return TrySetEnumPosition(position, cell);
-}
-
-std::int32_t FI_BUTT::GetValue(int cell) {
-    return EntryAt(GetEnumPosition(cell)).value;
-}
-
-const char* FI_BUTT::GetEnumString(int cell) {
-    return EntryText(GetEnumPosition(cell));
 }
 
 int FI_BUTT::SetValueByStr(const char* text, int cell) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kTextListMinimum = 5;  // graphics mode would take 3
-constexpr int kListMaximum = 10;
+constexpr int TEXT_LIST_MINIMUM = 5;  // graphics mode would take 3
+constexpr int LIST_MAXIMUM = 10;
 
 const char* EntryText(const FI_CHOICE& item, int position) {
     return item.EntryText(position);
@@ -22,7 +22,7 @@ const char* EntryText(const FI_CHOICE& item, int position) {
 }  // namespace
 
 int EnumListHeight(int entryCount) {
-    return std::clamp(entryCount, kTextListMinimum, kListMaximum);
+    return std::clamp(entryCount, TEXT_LIST_MINIMUM, LIST_MAXIMUM);
 }
 
 // ---- FI_ENUM_VIEW ------------------------------------------------------------------------------

@@ -5,15 +5,15 @@
 #include <limits>
 
 #include "framework/fields/fi_integer_view.h"
-#include "framework/forms/message_system.h"
 #include "framework/framework_globals.h"
+#include "framework/report_message.h"
 #include "platform/kit/kit_field.h"
 #include "platform/kit/kit_window.h"
 
 namespace {
 
-constexpr const char* kGetterIndexError = "ERROR! Index %d is invalid in FI_INTEGER::GetValue()";
-constexpr const char* kSetterIndexError = "ERROR! Index %d is invalid in FI_INTEGER::SetValue()";
+constexpr const char* GETTER_INDEX_ERROR = "ERROR! Index %d is invalid in FI_INTEGER::GetValue()";
+constexpr const char* SETTER_INDEX_ERROR = "ERROR! Index %d is invalid in FI_INTEGER::SetValue()";
 
 double PowerOfTen(int power) {
     double scale = 1.0;
@@ -137,34 +137,34 @@ bool FI_INTEGER::CheckCell(int cell, const char* format) const {
 }
 
 double FI_INTEGER::GetValue(int cell) {
-    if (!CheckCell(cell, kGetterIndexError)) return 0;
+    if (!CheckCell(cell, GETTER_INDEX_ERROR)) return 0;
     return FromRaw(values[cell]);
 }
 
 std::int32_t FI_INTEGER::GetScaledValue(int cell) {
-    if (!CheckCell(cell, kGetterIndexError)) return 0;
+    if (!CheckCell(cell, GETTER_INDEX_ERROR)) return 0;
     return ToRaw(FromRaw(values[cell]));
 }
 
 std::int32_t FI_INTEGER::GetStoredValue(int cell) {
-    if (!CheckCell(cell, kGetterIndexError)) return 0;
+    if (!CheckCell(cell, GETTER_INDEX_ERROR)) return 0;
     return values[cell];
 }
 
 int FI_INTEGER::SetValue(double shown, int cell) {
-    if (!CheckCell(cell, kSetterIndexError)) return 0;
+    if (!CheckCell(cell, SETTER_INDEX_ERROR)) return 0;
     values[cell] = ToRaw(shown);
     return 1;
 }
 
 int FI_INTEGER::SetStoredValue(std::int32_t scaled, int cell) {
-    if (!CheckCell(cell, kSetterIndexError)) return 0;
+    if (!CheckCell(cell, SETTER_INDEX_ERROR)) return 0;
     values[cell] = scaled;
     return 1;
 }
 
 int FI_INTEGER::OrStoredValue(std::int32_t scaled, int cell) {
-    if (!CheckCell(cell, kSetterIndexError)) return 0;
+    if (!CheckCell(cell, SETTER_INDEX_ERROR)) return 0;
     values[cell] |= scaled;
     return 1;
 }
@@ -212,18 +212,18 @@ std::int16_t FI_INTEGER::CheckBounds(KIT_WINDOW_OBJECT* view) {
     if (busyFlag != 0) return 0;
     auto* number = dynamic_cast<KIT_NUMBER*>(view);
     const std::int64_t value = number != nullptr ? ToRaw64(number->Value()) : 0;
-    constexpr std::uint16_t kBits = FI_IN_CALLBACK | FI_NOTIFY_HELD;
-    const std::uint16_t before = flags & kBits;
-    flags |= kBits;
+    constexpr std::uint16_t HELD_BITS = FI_IN_CALLBACK | FI_NOTIFY_HELD;
+    const std::uint16_t before = flags & HELD_BITS;
+    flags |= HELD_BITS;
     KIT_WINDOW* window = view != nullptr ? view->ParentWindow() : nullptr;
     KIT_WINDOW_OBJECT* current = window != nullptr ? window->Current() : nullptr;
     FI_ITEM* currentItem = FieldItemOf(current);
-    if (currentItem != nullptr) currentItem->flags |= kBits;
+    if (currentItem != nullptr) currentItem->flags |= HELD_BITS;
     const std::int16_t result = CheckValueBounds(value);
     if (current != view && currentItem != nullptr) {
-        currentItem->flags &= static_cast<std::uint16_t>(~kBits);
+        currentItem->flags &= static_cast<std::uint16_t>(~HELD_BITS);
     }
-    flags = static_cast<std::uint16_t>((flags & ~kBits) | before);
+    flags = static_cast<std::uint16_t>((flags & ~HELD_BITS) | before);
     return result;
 }
 

@@ -20,9 +20,9 @@ FI_INTEGER_VIEW::FI_INTEGER_VIEW(FI_INTEGER* item, int x, int y, int width, int 
 
 UI_BIGNUM FI_INTEGER_VIEW::ShownNumber(const FI_INTEGER& item, std::int32_t scaled) {
     const int power = item.ScalePower();
-    if (power > UI_BIGNUM::kDecimals) return UI_BIGNUM(item.FromRaw(scaled));
+    if (power > UI_BIGNUM::DECIMALS) return UI_BIGNUM(item.FromRaw(scaled));
     std::int64_t coefficient = scaled;
-    for (int i = power; i < UI_BIGNUM::kDecimals; ++i) coefficient *= 10;
+    for (int i = power; i < UI_BIGNUM::DECIMALS; ++i) coefficient *= 10;
     return UI_BIGNUM::FromCoefficient(coefficient);
 }
 

@@ -6,8 +6,8 @@
 
 #include "framework/event_codes.h"
 #include "framework/fields/fi_row_array.h"
-#include "framework/forms/message_system.h"
 #include "framework/framework_globals.h"
+#include "framework/report_message.h"
 #include "platform/heap.h"
 #include "platform/kit/kit_event.h"
 #include "platform/kit/kit_window_manager.h"
@@ -90,9 +90,12 @@ void UngreyField(FI_ITEM* item) {
 
 void ResetAllFields(FI_LIST* list) {
     if (list == nullptr) return;
+    const std::int16_t outer = resettingFields;
+    resettingFields = 1;
     for (FI_ITEM* item = list->First(); item != nullptr; item = FI_LIST::Next(item)) {
         if (!item->IsColumn()) item->SetDefault(0);
     }
+    resettingFields = outer;
 }
 
 namespace {

@@ -51,5 +51,6 @@ class FI_ROW_ARRAY : public FI_ITEM {
     std::uint8_t tableCurrentRow = 0;
 };
 
-// Edit protocol step 1 for a column: the table window's current cell and row := the cell's.
+// Step 1 of the edit protocol (fi_edit.h) for a column: the table window's current cell and
+// row := the cell's.
 void SetTableCell(FI_ITEM& column, int cell);

@@ -9,8 +9,8 @@
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_view.h"
 #include "framework/fields/table_window.h"
-#include "framework/forms/message_system.h"
 #include "framework/framework_globals.h"
+#include "framework/report_message.h"
 #include "platform/kit/kit_display.h"
 #include "platform/kit/kit_window_manager.h"
 

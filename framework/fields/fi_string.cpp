@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "framework/fields/fi_string_view.h"
-#include "framework/forms/message_system.h"
+#include "framework/report_message.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "framework/event_codes.h"
 #include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_row_array.h"
-#include "framework/forms/form_prompt.h"
-#include "framework/forms/form_text.h"
+#include "framework/windows/form_prompt.h"
+#include "framework/windows/form_text.h"
 #include "platform/kit/kit_field.h"
 #include "platform/kit/kit_window.h"
 

@@ -88,6 +88,16 @@ FI_CELL_ITEM* FieldItemOf(KIT_WINDOW_OBJECT* object);
 bool IsTableWindow(const KIT_WINDOW_OBJECT* object);
 
 // ---- The row builders' shared steps ------------------------------------------------------------
+// Every row builder (AddEnumRow, AddButtRow, AddStringRow, AddIntegerRow) builds one row of its
+// item in these steps; the functions below are the steps all four share:
+//   1 the hold bits (FI_HOLD_BITS) of the item are cleared
+//   2 nothing is built for build 0, or when the heap guard refuses: the answer is then 0
+//   3 the prompt and the unit text are added at their tops + row
+//   4 a view per shown cell of the row (at least one), made and placed by the kind; in a row
+//     not in use (BuilderRowInUse) it shows "!" (the enum view sees to that itself)
+//   5 each view is added greyed or by access level; the heap guard after each ends the row
+//     with the answer 0
+
 // The prompt before a row and the unit text after it (null texts: none).
 struct FI_ROW_TEXTS {
     int promptLeft = 0;
@@ -98,13 +108,14 @@ struct FI_ROW_TEXTS {
     const char* unitText = nullptr;
 };
 
-// Steps 1 to 3 of every row builder: the hold bits cleared, nothing built for build 0 or when
-// the heap guard refuses (false), else the prompt and unit texts added at their tops + row.
+// Steps 1 to 3: the hold bits cleared, nothing built for build 0 or when the heap guard refuses
+// (false), else the prompt and unit texts added at their tops + row.
 bool BeginFieldRow(FI_ITEM* item, KIT_WINDOW* window, int row, const FI_ROW_TEXTS& texts,
                    int build);
-// A row builder's row counts: it shows cells and, in a table window, the array has rows in use.
+// Step 4's test: the row counts when it shows cells and, in a table window, the array has rows in
+// use.
 bool BuilderRowInUse(const FI_ITEM* item, const KIT_WINDOW* window, int row);
-// Adds a built view to the window: greyed when the item is FI_GREYED, else by access level
+// Step 5: adds a built view to the window, greyed when the item is FI_GREYED, else by access level
 // (always by access level too with alwaysByLevel, as rows not in use have it). false when the
 // heap guard refuses after it: the caller builds no further views.
 bool AddFieldView(FI_ITEM* item, KIT_WINDOW* window, KIT_WINDOW_OBJECT* view, int cell,

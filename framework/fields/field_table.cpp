@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/framework_globals.h"
 #include "platform/kit/kit_element.h"
 
 namespace {
@@ -62,6 +63,18 @@ FI_ITEM* MakeArray(const FIELD_ROW& row) {
     return item;
 }
 
+// A provider that runs while the items are made finds the ones not made yet as null, never as
+// those of an earlier build the field list has deleted.
+void ForgetItems(std::span<const FIELD_ROW> table) {
+    for (const FIELD_ROW& row : table) {
+        if (row.enumItem != nullptr) *row.enumItem = nullptr;
+        if (row.buttItem != nullptr) *row.buttItem = nullptr;
+        if (row.stringItem != nullptr) *row.stringItem = nullptr;
+        if (row.integerItem != nullptr) *row.integerItem = nullptr;
+        if (row.arrayItem != nullptr) *row.arrayItem = nullptr;
+    }
+}
+
 FI_ITEM* ItemOf(const FIELD_ROW& row) {
     if (row.enumItem != nullptr) return *row.enumItem;
     if (row.buttItem != nullptr) return *row.buttItem;
@@ -87,6 +100,9 @@ FI_ITEM* MakeItem(const FIELD_ROW& row, FI_ROW_ARRAY* parent) {
 }  // namespace
 
 void BuildFieldItems(std::span<const FIELD_ROW> table, FI_LIST* list) {
+    ForgetItems(table);
+    const std::int16_t outer = resettingFields;
+    resettingFields = 1;
     int column = 0;
     for (const FIELD_ROW& row : table) {
         FI_ROW_ARRAY* parent = row.parent != nullptr ? *row.parent : nullptr;
@@ -95,6 +111,7 @@ void BuildFieldItems(std::span<const FIELD_ROW> table, FI_LIST* list) {
         if (parent != nullptr) parent->columns[static_cast<std::size_t>(column++)] = item;
         KitListAdd(*list, item);
     }
+    resettingFields = outer;
 }
 
 FI_ITEM* FindFieldItem(std::span<const FIELD_ROW> table, const char* identifier) {

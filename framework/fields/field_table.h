@@ -157,7 +157,9 @@ constexpr bool FieldTableIsConsistent(std::span<const FIELD_ROW> table) {
 }
 
 // Makes every item of the table, in order, sets its typed reference and appends it to the
-// list; a column is entered in its array's column table before it is appended.
+// list; a column is entered in its array's column table before it is appended. Every reference
+// is null until its item is made, and resettingFields is set meanwhile (the defaults taken are
+// those of a new configuration).
 void BuildFieldItems(std::span<const FIELD_ROW> table, FI_LIST* list);
 // The item a row of the table made, by string ID; null for an ID the table does not have.
 FI_ITEM* FindFieldItem(std::span<const FIELD_ROW> table, const char* identifier);

@@ -4,7 +4,7 @@
 
 #include "framework/event_codes.h"
 #include "framework/fields/fi_row_array.h"
-#include "framework/forms/form_prompt.h"
+#include "framework/windows/form_prompt.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "framework/forms/scroll_window.h"
+#include "framework/windows/scroll_window.h"
 
 class FI_ROW_ARRAY;
 

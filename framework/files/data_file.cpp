@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "framework/event_codes.h"
+#include "framework/frame/io_frame.h"
 #include "framework/items/map_list.h"
 #include "framework/items/radio_item.h"
-#include "framework/link/io_frame.h"
 #include "framework/tool_profile.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
@@ -68,7 +68,7 @@ int TakeIdentityText(char* text) {
 }
 
 int TakeVersionText(char* text) {
-    CopyText(GetToolProfile().versionText, text);
+    CopyText(ToolVersionText(), text);
     return text[0] != '\0' ? 0 : -1;
 }
 
@@ -124,7 +124,12 @@ void StoreGroup(ITEM_LIST& items, const MSG_RECORD& record) {
 
 int DATA_FILE::DataFileWrite(MAPLIST* mapList, const std::string& fileName) {
     if (mapList == nullptr) return -1;
-    MapFieldsToItems(mapList);
+    const ENCODE_FOR_SAVE encode = GetToolProfile().encodeForSave;
+    if (encode == nullptr) {
+        MapFieldsToItems(mapList);
+    } else if (encode(mapList) != 0) {
+        return -1;
+    }
     return WriteItems(*mapList->GetItemList(), fileName);
 }
 
@@ -136,12 +141,17 @@ int DATA_FILE::DataFileRead(MAPLIST* mapList, const std::string& fileName) {
 }
 
 int DATA_FILE::WriteItems(const ITEM_LIST& items, const std::string& fileName) {
+    DOS_TEXT_STREAM stream;
+    if (WriteItems(items, stream) != 0 || !IsReplaceableTarget(fileName)) return -1;
+    return WriteReplacement(fileName, stream.text);
+}
+
+int DATA_FILE::WriteItems(const ITEM_LIST& items, FRAME_STREAM& stream) {
     char identity[DATA_FILE_TEXT_SIZE + 1];
     char version[DATA_FILE_TEXT_SIZE + 1];
     if (TakeIdentityText(identity) != 0 || TakeVersionText(version) != 0) return -1;
-    if (!ItemsFitTheReader(items) || !IsReplaceableTarget(fileName)) return -1;
+    if (!ItemsFitTheReader(items)) return -1;
 
-    DOS_TEXT_STREAM stream;
     MSG_RECORD record;
     for (const char* text : {identity, version}) {
         SetRecord(record, 0, reinterpret_cast<const std::uint8_t*>(text),
@@ -153,7 +163,7 @@ int DATA_FILE::WriteItems(const ITEM_LIST& items, const std::string& fileName) {
         SetRecord(record, item->GetNumber(), item->GetBuffer(), item->GetSize());
         if (SendItem(stream, record) != 0) return -1;
     }
-    return WriteReplacement(fileName, stream.text);
+    return 0;
 }
 
 int DATA_FILE::ReadItems(ITEM_LIST& items, const std::string& fileName) {
@@ -161,13 +171,18 @@ int DATA_FILE::ReadItems(ITEM_LIST& items, const std::string& fileName) {
     std::FILE* file = DosOpenRegularStream(fileName, "rb");
     if (file == nullptr) return -1;
     FRAME_FILE_STREAM stream(file);
-    MSG_RECORD record;
-    int result = ReadIdentity(stream, record);
-    if (result == 0) result = ReadItemGroups(stream, record, items);
+    int result = ReadItems(items, stream);
     // A read error looks like the end of the file to the stream; it is no complete file.
     if (result == 0 && std::ferror(file)) result = FRAME_BAD_CHECKSUM;
     std::fclose(file);
     return result;
+}
+
+int DATA_FILE::ReadItems(ITEM_LIST& items, FRAME_STREAM& stream) {
+    items.DeleteAll();
+    MSG_RECORD record;
+    const int result = ReadIdentity(stream, record);
+    return result == 0 ? ReadItemGroups(stream, record, items) : result;
 }
 
 int DATA_FILE::ReadIdentity(FRAME_STREAM& stream, MSG_RECORD& record) {

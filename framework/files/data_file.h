@@ -15,9 +15,10 @@ constexpr int DATA_FILE_TEXT_SIZE = 32;
 
 class DATA_FILE {
   public:
-    // Saves the configuration: MapFieldsToItems, then WriteItems of the map list's items.
-    // 0, or -1 when the file cannot be created, an item is too large or the tool refuses its
-    // identity (kprog60t without a radio model); the old file is then untouched.
+    // Saves the configuration: MapFieldsToItems (or the tool's encodeForSave), then WriteItems of
+    // the map list's items. 0, or -1 when the tool's encoding refuses, the file cannot be
+    // created, an item is too large or the tool refuses its identity (kprog60t without a radio
+    // model); the old file is then untouched.
     int DataFileWrite(MAPLIST* mapList, const std::string& fileName);
 
     // Loads a configuration: ReadItems into the map list's items and, when the whole file was
@@ -33,6 +34,9 @@ class DATA_FILE {
     // succeeded. 0, or -1 (refused, cannot be created, or lost on the way: the old file is then
     // as it was). A target that exists and is no regular file is refused.
     int WriteItems(const ITEM_LIST& items, const std::string& fileName);
+    // The same text onto a stream, each line ended as the stream puts a line feed: 0, or -1
+    // (refused as above, or the stream lost the text).
+    int WriteItems(const ITEM_LIST& items, FRAME_STREAM& stream);
 
     // Empties the list, then reads the file into it: 0 loaded; -1 cannot be opened (also a FIFO
     // or device) or refused by the tool's CheckProductVersion; 106 the identity or version group
@@ -41,6 +45,8 @@ class DATA_FILE {
     // adds its bytes at the start of the item of its number, grown to the group's length if
     // shorter; after a fault the list keeps what was read so far.
     int ReadItems(ITEM_LIST& items, const std::string& fileName);
+    // The same from a stream; its end is the end of the file.
+    int ReadItems(ITEM_LIST& items, FRAME_STREAM& stream);
 
     // One record group of a MSG_FILE_RECORD: lines of up to 32 bytes ending in a line feed, then
     // a NUL. A record of length 0 writes nothing. 0, or -1 when the record is longer than

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/forms/scroll_window.h"
+#include "framework/windows/scroll_window.h"
 #include "platform/kit/kit_menu.h"
 
 class FI_ITEM;

@@ -19,31 +19,31 @@
 
 namespace {
 
-constexpr int kBoxWidth = 43;
-constexpr int kBoxBaseHeight = 7;
-constexpr int kCharactersPerLine = 38;
-constexpr int kTextWidth = 39;
-constexpr int kButtonFlags = BT_SEND_VALUE | BT_NO_TOGGLE | BT_AUTO_SIZE;
+constexpr int BOX_WIDTH = 43;
+constexpr int BOX_BASE_HEIGHT = 7;
+constexpr int CHARACTERS_PER_LINE = 38;
+constexpr int TEXT_WIDTH = 39;
+constexpr int BUTTON_FLAGS = BT_SEND_VALUE | BT_NO_TOGGLE | BT_AUTO_SIZE;
 
 KIT_WINDOW* BuildBox(int flags, const char* title, const char* okText, const char* cancelText,
                      const char* text) {
     const int n = MESSAGE_SYSTEM::ExtraLines(text);
-    const int height = kBoxBaseHeight + n;
-    const int left = (kitScreenColumns - kBoxWidth) / 2;
+    const int height = BOX_BASE_HEIGHT + n;
+    const int left = (kitScreenColumns - BOX_WIDTH) / 2;
     const int top = (kitScreenLines - height) / 2;
-    auto* box = new KIT_WINDOW(left, top, kBoxWidth, height, OF_NO_FLAGS,
+    auto* box = new KIT_WINDOW(left, top, BOX_WIDTH, height, OF_NO_FLAGS,
                                OAF_MODAL | OAF_KEEP | OAF_NO_SIZE);
     *box + new KIT_BORDER + new KIT_SYSTEM_BUTTON(SYF_NO_FLAGS) +
         new KIT_TITLE(title != nullptr ? title : "");
-    *box + new KIT_TEXT(2, 1, kTextWidth, n + 1, text, KIT_UNLIMITED, OF_NON_SELECTABLE);
+    *box + new KIT_TEXT(2, 1, TEXT_WIDTH, n + 1, text, KIT_UNLIMITED, OF_NON_SELECTABLE);
     const char* ok = okText != nullptr ? okText : "";
     const int line = n + 4;
     if ((flags & MESSAGE_OK_CANCEL) != 0) {
-        *box + new KIT_BUTTON(6, line, 12, ok, kButtonFlags, OF_CENTER, nullptr, CMD_MESSAGE_OK);
-        *box + new KIT_BUTTON(24, line, 12, cancelText != nullptr ? cancelText : "", kButtonFlags,
+        *box + new KIT_BUTTON(6, line, 12, ok, BUTTON_FLAGS, OF_CENTER, nullptr, CMD_MESSAGE_OK);
+        *box + new KIT_BUTTON(24, line, 12, cancelText != nullptr ? cancelText : "", BUTTON_FLAGS,
                               OF_CENTER, nullptr, CMD_MESSAGE_CANCEL);
     } else {
-        *box + new KIT_BUTTON(16, line, 10, ok, kButtonFlags, OF_CENTER, nullptr, CMD_MESSAGE_OK);
+        *box + new KIT_BUTTON(16, line, 10, ok, BUTTON_FLAGS, OF_CENTER, nullptr, CMD_MESSAGE_OK);
     }
     return box;
 }
@@ -77,7 +77,7 @@ void PutBack(KIT_EVENT_MANAGER& events, const std::vector<KIT_EVENT>& kept) {
 }  // namespace
 
 int MESSAGE_SYSTEM::ExtraLines(const char* text) {
-    return text != nullptr ? static_cast<int>(std::strlen(text)) / kCharactersPerLine : 0;
+    return text != nullptr ? static_cast<int>(std::strlen(text)) / CHARACTERS_PER_LINE : 0;
 }
 
 int MESSAGE_SYSTEM::ReportMessage(KIT_WINDOW_MANAGER* windowManager, int flags, const char* title,
@@ -102,14 +102,4 @@ int MESSAGE_SYSTEM::ReportMessage(KIT_WINDOW_MANAGER* windowManager, int flags, 
     delete box;
     if (windowManager->eventManager != nullptr) PutBack(*windowManager->eventManager, kept);
     return code == CMD_MESSAGE_OK ? MESSAGE_OK : 0;
-}
-
-int ReportOkMessage(const char* format, ...) {
-    if (kitErrorSystem == nullptr || format == nullptr) return 0;
-    char text[MESSAGE_TEXT_SIZE];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    return kitErrorSystem->ReportMessage(kitWindowManager, 0, "", " &OK ", nullptr, "%s", text);
 }

@@ -5,10 +5,12 @@
 
 #include "framework/files/ini_file.h"
 #include "platform/bios/printer.h"
+#include "platform/clock.h"
 #include "platform/dos/dos_temp.h"
 #include "platform/kit/kit_codes.h"
 #include "platform/kit/kit_system.h"
 #include "platform/kit/kit_window_manager.h"
+#include "platform/services.h"
 
 std::int16_t printerPort = 0;
 
@@ -72,6 +74,7 @@ void PRINT_SPOOLER::RefuseForFullRing(const char* name) {
 
 void PRINT_SPOOLER::Poll() {
     if (count == 0) return;
+    lastPollMs_ = platform::services().clock->Milliseconds();
     printerStatus = static_cast<std::int16_t>(BiosPrinterStatus(printerPort));
     if (!PrinterIsReady(printerStatus)) return;
     if (fileOpen == 0) {
@@ -81,6 +84,12 @@ void PRINT_SPOOLER::Poll() {
     } else {
         FinishOldest();
     }
+}
+
+std::uint64_t PRINT_SPOOLER::NextDeadlineMs() const {
+    if (count == 0) return platform::NO_DEADLINE;
+    if (PrinterIsReady(printerStatus)) return lastPollMs_;
+    return lastPollMs_ + RETRY_MS;
 }
 
 void PRINT_SPOOLER::OpenOldest() {

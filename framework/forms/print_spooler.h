@@ -1,7 +1,9 @@
 // The print spooler: a device of the event manager that sends the printouts (spool files in the
 // program's private temporary directory, queued by their basename) to the BIOS printer port of
 // PRINTERPORT, 128 bytes per poll while the printer is ready, oldest first, deleting each after
-// its last byte. Printing never waits for the printer. main makes it on; the event manager owns it.
+// its last byte. Printing never waits for the printer: while the printer takes bytes the event
+// loop polls again at once, and a printer that is not ready is asked again a second later.
+// main makes it on; the event manager owns it.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,7 @@ class PRINT_SPOOLER : public KIT_DEVICE {
     static constexpr int MAX_SPOOL_FILES = 32;
     static constexpr int SPOOL_NAME_SIZE = 16;
     static constexpr int BYTES_PER_POLL = 128;
+    static constexpr std::uint64_t RETRY_MS = 1000;  // a printer not ready is asked again after
 
     // On, empty; printerPort := PRINTERPORT ("LPT1" 0, "LPT2" 1, "LPT3" 2, default 0).
     PRINT_SPOOLER();
@@ -33,6 +36,9 @@ class PRINT_SPOOLER : public KIT_DEVICE {
     // With files waiting and the printer ready: opens the oldest, or sends its next bytes, or
     // closes and deletes it at its end.
     void Poll() override;
+    // With files waiting: the last poll's time while the printer was ready (there is more to
+    // send at once), else a second after it; NO_DEADLINE with none.
+    std::uint64_t NextDeadlineMs() const override;
 
     // 1 when queued. 0 for a name that is not a spool file of ours (one with "/", one too long
     // for a slot, anything that is not a regular file in the spool directory), left alone; and
@@ -54,4 +60,5 @@ class PRINT_SPOOLER : public KIT_DEVICE {
     void RefuseForFullRing(const char* name);
 
     bool fullRingReported_ = false;
+    std::uint64_t lastPollMs_ = 0;  // services().clock, at the last poll with files waiting
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kButtonFlags = BT_SEND_VALUE | BT_NO_TOGGLE | BT_AUTO_SIZE;
+constexpr int BUTTON_FLAGS = BT_SEND_VALUE | BT_NO_TOGGLE | BT_AUTO_SIZE;
 
 void Put(int code) {
     if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return;
@@ -34,8 +34,8 @@ YES_NO_BOX::YES_NO_BOX(const char* title, const char* question, int yesCode, int
     *this + new KIT_BORDER + system + new KIT_TITLE(title != nullptr ? title : "");
     *this + new KIT_STRING(2, 1, 40, question, static_cast<int>(std::strlen(question)) + 2,
                            STF_NO_FLAGS, OF_NON_SELECTABLE | OF_CENTER);
-    *this + new KIT_BUTTON(8, 3, 12, "~Yes", kButtonFlags, OF_CENTER, nullptr, CMD_YES);
-    *this + new KIT_BUTTON(24, 3, 12, "~No", kButtonFlags, OF_CENTER, nullptr, CMD_NO);
+    *this + new KIT_BUTTON(8, 3, 12, "~Yes", BUTTON_FLAGS, OF_CENTER, nullptr, CMD_YES);
+    *this + new KIT_BUTTON(24, 3, 12, "~No", BUTTON_FLAGS, OF_CENTER, nullptr, CMD_NO);
 }
 
 void YES_NO_BOX::Answer(int code) {

@@ -6,7 +6,7 @@
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_item.h"
 #include "framework/fields/fi_row_array.h"
-#include "framework/forms/message_system.h"
+#include "framework/report_message.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/forms/message_system.h"
+#include "framework/report_message.h"
 
 namespace {
 

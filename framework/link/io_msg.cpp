@@ -10,6 +10,7 @@
 #include "framework/tool_profile.h"
 #include "platform/clock.h"
 #include "platform/serial/serial.h"
+#include "platform/wait_set.h"
 
 namespace {
 
@@ -442,7 +443,7 @@ int IO_MSG::ParseReply(std::string_view reply) {
     incoming->kind = lastKind;
     incoming->length = 0;
     frame.SetCommand(*incoming);
-    if (frame.replyType == 0) return 0;
+    if (frame.replyType == REPLY_TYPE_NOTHING) return 0;
     const int result = ReadRecordGroup(frame, stream, *incoming);
     if (result != 0) return result;
     if (lastKind == MSG_READ_ITEM) {
@@ -481,7 +482,7 @@ void IO_MSG::Answer(int type, int rawCode, void* data) {
 }
 
 std::uint64_t IO_MSG::NextDeadlineMs() const {
-    if (open == 0 || awaitingReply == 0) return LINK_NO_DEADLINE;
+    if (open == 0 || awaitingReply == 0) return platform::NO_DEADLINE;
     if ((linkState & LINK_STATE_MASK) == LINK_WAIT_SETTLE) {
         return SecondsToDeadlineMs(wakeStamp, IO_SETTLE_SECONDS);
     }

@@ -51,9 +51,6 @@ inline constexpr int IO_ERROR_PARSE = 115;
 // the radio window sends when the user cancels a programming.
 inline constexpr int IO_SEND_ONCE = 1;
 
-// NextDeadlineMs when nothing is due.
-inline constexpr std::uint64_t LINK_NO_DEADLINE = ~std::uint64_t{0};
-
 class IO_MSG : public KIT_DEVICE {
   public:
     // Off, with no buffers and the port closed.
@@ -70,8 +67,9 @@ class IO_MSG : public KIT_DEVICE {
     // and notices the reply time-out.
     void Poll() override;
     // When the settle or the reply time-out is next due, in milliseconds of the services' clock:
-    // the first millisecond whose whole second passes the test. LINK_NO_DEADLINE when neither.
-    std::uint64_t NextDeadlineMs() const;
+    // the first millisecond whose whole second passes the test. platform::NO_DEADLINE when
+    // neither is, so an idle program sleeps.
+    std::uint64_t NextDeadlineMs() const override;
 
     std::int16_t open = 0;
     std::int16_t linkState = LINK_IDLE;

@@ -22,8 +22,8 @@ extern char** environ;
 namespace platform {
 namespace {
 
-constexpr char kLpPrefix[] = "lp:";
-constexpr char kFilePrefix[] = "file:";
+constexpr char LP_MAPPING_PREFIX[] = "lp:";
+constexpr char FILE_MAPPING_PREFIX[] = "file:";
 
 bool StartsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
@@ -56,15 +56,15 @@ void IgnoreSigpipe() {
 PrinterTarget ParsePrinterMapping(const std::string& mapping) {
     PrinterTarget target;
     if (mapping.empty()) return target;
-    if (StartsWith(mapping, kLpPrefix)) {
-        target.path = mapping.substr(std::strlen(kLpPrefix));
+    if (StartsWith(mapping, LP_MAPPING_PREFIX)) {
+        target.path = mapping.substr(std::strlen(LP_MAPPING_PREFIX));
         bool good = true;
         for (char c : target.path) good = good && IsDestinationChar(c);
         target.kind = good ? PrinterKind::Lp : PrinterKind::Bad;
         return target;
     }
-    if (StartsWith(mapping, kFilePrefix)) {
-        target.path = mapping.substr(std::strlen(kFilePrefix));
+    if (StartsWith(mapping, FILE_MAPPING_PREFIX)) {
+        target.path = mapping.substr(std::strlen(FILE_MAPPING_PREFIX));
         target.kind =
             !target.path.empty() && target.path[0] == '/' ? PrinterKind::File : PrinterKind::Bad;
         return target;
@@ -102,7 +102,7 @@ void PrinterPort::Fail() {
 }
 
 bool PrinterPort::Failing() {
-    if (failed_ && Now() - failedAtMs_ >= kFailureHoldMs) failed_ = false;
+    if (failed_ && Now() - failedAtMs_ >= FAILURE_HOLD_MS) failed_ = false;
     return failed_;
 }
 
@@ -210,7 +210,7 @@ int PrinterPort::DeviceStatus() {
     int status = ioctl(fd_, LPGETSTATUS, &reg) == 0 ? BiosSense(reg) : PRINTER_READY;
     // USB printers report only paper, select and error; whether a byte can go comes from poll.
     status &= ~PRINTER_NOT_BUSY;
-    if (Writable(fd_) && buffer_.size() <= kBusyAbove) status |= PRINTER_NOT_BUSY;
+    if (Writable(fd_) && buffer_.size() <= BUSY_ABOVE) status |= PRINTER_NOT_BUSY;
     return status;
 }
 
@@ -225,7 +225,7 @@ int PrinterPort::Status() {
     }
     if (Failing()) return PRINTER_IO_ERROR;
     if (target_.kind == PrinterKind::Device) return DeviceStatus();
-    if (buffer_.size() > kBusyAbove || (blocked_ && !buffer_.empty())) return PRINTER_SELECTED;
+    if (buffer_.size() > BUSY_ABOVE || (blocked_ && !buffer_.empty())) return PRINTER_SELECTED;
     return PRINTER_READY;
 }
 
@@ -294,12 +294,19 @@ void PrinterPort::Ready(short revents) {
 void PrinterPort::Tick(std::uint64_t nowMs) {
     // Open only while bytes flow, so other programs can print between printouts; closing an lp
     // pipe ends the job.
-    if (fd_ >= 0 && buffer_.empty() && nowMs - lastActivityMs_ >= kIdleCloseMs) CloseOutput();
+    if (fd_ >= 0 && buffer_.empty() && nowMs - lastActivityMs_ >= IDLE_CLOSE_MS) CloseOutput();
     if (fd_ < 0) Reap();
     if (fd_ < 0 && child_ <= 0 && wait_ != nullptr) {
         wait_->Remove(this);
         wait_ = nullptr;
     }
+}
+
+std::uint64_t PrinterPort::NextDeadlineMs() const {
+    if (fd_ >= 0 && buffer_.empty()) return lastActivityMs_ + IDLE_CLOSE_MS;
+    // No signal tells when lp is done; until it is, it is looked at now and then.
+    if (fd_ < 0 && child_ > 0) return Now() + REAP_EVERY_MS;
+    return NO_DEADLINE;
 }
 
 PortPrinter::PortPrinter(const char* lpProgram) : lpProgram_(lpProgram) {}

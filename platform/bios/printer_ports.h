@@ -31,11 +31,13 @@ PrinterTarget ParsePrinterMapping(const std::string& mapping);
 
 class PrinterPort : public WaitSource {
   public:
-    static constexpr std::size_t kBusyAbove = 128;  // buffered bytes that make the port busy
-    static constexpr std::uint64_t kIdleCloseMs = 2000;
+    static constexpr std::size_t BUSY_ABOVE = 128;  // buffered bytes that make the port busy
+    static constexpr std::uint64_t IDLE_CLOSE_MS = 2000;
     // How long a failed lp job or a device error is reported before printing is tried again;
     // long enough for the printout after the failed one to show the error.
-    static constexpr std::uint64_t kFailureHoldMs = 30000;
+    static constexpr std::uint64_t FAILURE_HOLD_MS = 30000;
+    // How often an lp job whose pipe is closed is looked at until it has ended.
+    static constexpr std::uint64_t REAP_EVERY_MS = 100;
 
     PrinterPort(PrinterTarget target, const char* lpProgram);
     ~PrinterPort() override;
@@ -50,6 +52,8 @@ class PrinterPort : public WaitSource {
     bool MoreWaiting() const override;
     void Ready(short revents) override;
     void Tick(std::uint64_t nowMs) override;
+    // The idle close of an open output with nothing buffered; the next look at an ending lp job.
+    std::uint64_t NextDeadlineMs() const override;
 
   private:
     int DeviceStatus();
@@ -70,7 +74,7 @@ class PrinterPort : public WaitSource {
     int fd_ = -1;
     pid_t child_ = -1;
     int openStatus_ = PRINTER_READY;  // what the last failed open of the device gave
-    bool failed_ = false;             // an I/O error, held for kFailureHoldMs
+    bool failed_ = false;             // an I/O error, held for FAILURE_HOLD_MS
     std::uint64_t failedAtMs_ = 0;
     bool blocked_ = false;  // the last write met EAGAIN
     WaitSet* wait_ = nullptr;

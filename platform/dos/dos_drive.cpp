@@ -47,11 +47,6 @@ bool CurrentDirectory(std::string& directory) {
 
 }  // namespace
 
-DosState::DosState() {
-    std::string start;
-    settingsPath = CurrentDirectory(start) ? (start == "/" ? "" : start) + "/ZHL.INI" : "ZHL.INI";
-}
-
 int DosCriticalCode(int err, bool writing) {
     switch (err) {
         case EROFS:

@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/dos/dos_temp.h"
-
 // Drives are numbered 1 = a: ... 26 = z:; the handler gets the drive 0-based (c: = 2).
 inline constexpr int DOS_DRIVE_C = 3;
 
@@ -27,13 +25,10 @@ namespace platform {
 
 // What the DOS functions keep between calls; one per drive table.
 struct DosState {
-    DosState();
     int currentDrive = DOS_DRIVE_C;
     std::string driveDirectory[27];  // the directory each drive was left in
     DOS_CRITICAL_HANDLER criticalHandler = nullptr;
     DOS_INTERRUPT_HANDLER vectors[256] = {};
-    std::string settingsPath;  // resolved at construction
-    TempDirectory temp;
 };
 
 // The machine's drives. The state lives here so that a test's table brings a fresh one.

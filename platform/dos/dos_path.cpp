@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dos/dos_drive.h"
+#include "platform/dos/dos_settings.h"
 #include "platform/services.h"
 
 namespace {
@@ -107,5 +108,5 @@ std::string DosProgramPath() {
 }
 
 std::string DosSettingsPath() {
-    return platform::services().drives->State().settingsPath;
+    return platform::services().settings->Path();
 }

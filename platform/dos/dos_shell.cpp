@@ -18,8 +18,8 @@ extern char** environ;
 namespace platform {
 namespace {
 
-constexpr char kFallbackShell[] = "/bin/sh";
-constexpr char kClearScreen[] = "\033[H\033[2J";
+constexpr char FALLBACK_SHELL[] = "/bin/sh";
+constexpr char CLEAR_SCREEN[] = "\033[H\033[2J";
 
 // Ctrl+C and Ctrl+\ belong to the shell while it runs: the parent ignores them meanwhile.
 class InterruptsIgnored {
@@ -43,7 +43,7 @@ class InterruptsIgnored {
 
 void ClearTerminal() {
     if (!isatty(STDOUT_FILENO)) return;
-    [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, kClearScreen, sizeof kClearScreen - 1);
+    [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, CLEAR_SCREEN, sizeof CLEAR_SCREEN - 1);
 }
 
 // A job-control shell makes itself the terminal's foreground group; take it back.
@@ -90,7 +90,7 @@ int RunAndWait(std::string& errorText) {
 std::string ShellPath() {
     const char* shell = std::getenv("SHELL");
     if (shell != nullptr && shell[0] == '/' && access(shell, X_OK) == 0) return shell;
-    return kFallbackShell;
+    return FALLBACK_SHELL;
 }
 
 int SpawnShell::RunShell(std::string& errorText) {

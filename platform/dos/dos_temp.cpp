@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/dos/dos_drive.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -45,7 +44,7 @@ std::FILE* Stream(int fd, const char* mode) {
 }
 
 TempDirectory& Temp() {
-    return services().drives->State().temp;
+    return *services().temp;
 }
 
 }  // namespace
@@ -85,8 +84,8 @@ std::FILE* TempDirectory::CreateSpoolFile(std::string& name) {
     if (!Make()) return nullptr;
     TerminationSignalsBlocked blocked;
     int slot = 0;
-    while (slot < kMaxSpoolFiles && names_[slot][0] != '\0') ++slot;
-    if (slot == kMaxSpoolFiles) return nullptr;
+    while (slot < MAX_SPOOL_FILES && names_[slot][0] != '\0') ++slot;
+    if (slot == MAX_SPOOL_FILES) return nullptr;
     std::string path = path_ + "/spXXXXXX";
     const int fd = mkostemp(path.data(), O_CLOEXEC);  // mode 0600
     if (fd < 0) return nullptr;
@@ -96,7 +95,7 @@ std::FILE* TempDirectory::CreateSpoolFile(std::string& name) {
 }
 
 bool TempDirectory::IsSpoolName(const std::string& name) {
-    return !name.empty() && name.size() < kNameSize && name.find('/') == std::string::npos &&
+    return !name.empty() && name.size() < NAME_SIZE && name.find('/') == std::string::npos &&
            name != "." && name != "..";
 }
 
@@ -122,7 +121,7 @@ std::FILE* TempDirectory::OpenSpoolFile(const std::string& name) {
 
 void TempDirectory::Forget(const char* name) {
     for (auto& slot : names_) {
-        if (std::strncmp(slot, name, kNameSize) == 0) slot[0] = '\0';
+        if (std::strncmp(slot, name, NAME_SIZE) == 0) slot[0] = '\0';
     }
 }
 

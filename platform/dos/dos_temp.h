@@ -3,6 +3,7 @@
 // are known by basename only and opened and deleted through the directory's descriptor. The
 // directory and what is left in it go at shut-down, in platform::Exit and in the signal handlers;
 // for the handlers the spool names sit in a fixed table, changed with those signals blocked.
+// The services hold the one in use, so the handlers reach it through them.
 #pragma once
 
 #include <cstdio>
@@ -12,8 +13,8 @@ namespace platform {
 
 class TempDirectory {
   public:
-    static constexpr int kMaxSpoolFiles = 64;
-    static constexpr int kNameSize = 16;  // "spXXXXXX" and its NUL fit with room to spare
+    static constexpr int MAX_SPOOL_FILES = 64;
+    static constexpr int NAME_SIZE = 16;  // "spXXXXXX" and its NUL fit with room to spare
 
     TempDirectory() = default;
     ~TempDirectory();
@@ -41,7 +42,7 @@ class TempDirectory {
     std::string path_;
     int descriptor_ = -1;
     char dirPath_[4096] = {};  // the same as path_, for the signal handlers
-    char names_[kMaxSpoolFiles][kNameSize] = {};
+    char names_[MAX_SPOOL_FILES][NAME_SIZE] = {};
 };
 
 }  // namespace platform

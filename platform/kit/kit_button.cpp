@@ -11,18 +11,11 @@ KIT_BUTTON::KIT_BUTTON(int left, int top, int width, const char* text, int butto
     SetKitClass(OBJ_BUTTON);
     this->userFunction = userFunction;
     this->value = value;
-    text_ = "";
     SetText(text);
 }
 
 void KIT_BUTTON::SetText(const char* text) {
-    if (text == nullptr) text = "";
-    if ((objectFlags & OF_SHARED_TEXT) != 0) {
-        text_ = text;
-    } else {
-        own_ = text;
-        text_ = own_.c_str();
-    }
+    text_.Set(text, (objectFlags & OF_SHARED_TEXT) != 0);
     if ((buttonFlags & BT_AUTO_SIZE) != 0) {
         // At least as wide as the text it shows.
         const int width = static_cast<int>(ShownText().size());
@@ -32,19 +25,14 @@ void KIT_BUTTON::SetText(const char* text) {
 }
 
 char KIT_BUTTON::HotKey() const {
-    return KitHotKeyOf(text_);
+    return KitHotKeyOf(text_.Get());
 }
 
 int KIT_BUTTON::Press(const KIT_EVENT& event) {
     if ((objectFlags & OF_NON_SELECTABLE) != 0) return EVT_NOT_PROCESSED;
     int answer = EVT_SELECT;
     if (userFunction != nullptr) answer = CallUserFunction(event, EVT_SELECT);
-    if ((buttonFlags & BT_SEND_VALUE) != 0 && kitWindowManager != nullptr &&
-        kitWindowManager->eventManager != nullptr) {
-        KIT_EVENT put;
-        put.type = value;
-        KitEventPut(*kitWindowManager->eventManager, put);
-    }
+    if ((buttonFlags & BT_SEND_VALUE) != 0) KitEventPost(value);
     KitScreenChanged();
     return answer;
 }
@@ -105,9 +93,9 @@ void KIT_BUTTON::DrawText(KIT_DISPLAY& display, const KIT_REGION& region, int st
     if (center && length < width) column += (width - length) / 2;
     if ((objectFlags & OF_RIGHT_JUSTIFY) != 0 && length < width) column += width - length;
     display.Text(column, region.top, shown.substr(0, static_cast<std::size_t>(width)), palette);
-    const char* marker = std::strpbrk(text_, "~&");
+    const char* marker = std::strpbrk(Text(), "~&");
     if (marker != nullptr && marker[1] != '\0' && state != PAL_NON_SELECTABLE) {
-        const int at = static_cast<int>(marker - text_);
+        const int at = static_cast<int>(marker - Text());
         if (at < width) {
             const int hot = state == PAL_CURRENT ? PAL_HOTKEY | PAL_CURRENT : PAL_HOTKEY;
             display.Cell(column + at, region.top, static_cast<std::uint8_t>(marker[1]),

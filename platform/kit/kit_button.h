@@ -18,10 +18,10 @@ class KIT_BUTTON : public KIT_WINDOW_OBJECT {
     char HotKey() const override;
 
     // With OF_SHARED_TEXT the caller's text is shown uncopied (and must outlive the button).
-    const char* Text() const { return text_; }
+    const char* Text() const { return text_.Get(); }
     void SetText(const char* text);
     // The text without its hot-key marker: what is shown and printed.
-    std::string ShownText() const { return KitShownText(text_); }
+    std::string ShownText() const { return KitShownText(text_.Get()); }
 
     // The button's action, as for Enter: the user function with EVT_SELECT, then the value put
     // with BT_SEND_VALUE. Answers the user function's answer (EVT_SELECT without one). Greyed
@@ -37,7 +37,6 @@ class KIT_BUTTON : public KIT_WINDOW_OBJECT {
     void DrawText(KIT_DISPLAY& display, const KIT_REGION& region, int state, bool center);
 
   private:
-    const char* text_;
-    std::string own_;
+    KIT_OBJECT_TEXT text_;
     bool down_ = false;
 };

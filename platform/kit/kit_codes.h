@@ -261,8 +261,7 @@ inline constexpr int MOUSE_RIGHT_CHANGED = 0x20;
 inline constexpr int MOUSE_DOUBLE_CLICK = 0x100;
 inline constexpr int kitDoubleClickMs = 400;
 
-// ---- Queue, wait and screen --------------------------------------------------------------------
-inline constexpr int kitWaitMs = 100;  // the longest sleep of one event wait
+// ---- Queue and screen --------------------------------------------------------------------------
 inline constexpr int kitScreenColumns = 80;
 inline constexpr int kitScreenLines = 25;
 

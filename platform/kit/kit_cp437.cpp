@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<char16_t, 256> kCp437 = {
+constexpr std::array<char16_t, 256> CP437_TO_UNICODE = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642,
     0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
     0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC, 0x0020, 0x0021, 0x0022, 0x0023,
@@ -33,13 +33,13 @@ constexpr std::array<char16_t, 256> kCp437 = {
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t ch) {
-    return kCp437[ch];
+    return CP437_TO_UNICODE[ch];
 }
 
 int UnicodeToCp437(char32_t ch) {
     if (ch < 0x80) return static_cast<int>(ch);
     for (int b = 0; b < 256; ++b) {
-        if (kCp437[b] == ch) return b;
+        if (CP437_TO_UNICODE[b] == ch) return b;
     }
     return -1;
 }

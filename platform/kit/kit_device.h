@@ -7,6 +7,7 @@
 
 #include "platform/kit/kit_element.h"
 #include "platform/kit/kit_event.h"
+#include "platform/wait_set.h"
 
 class KIT_DEVICE : public KIT_ELEMENT {
   public:
@@ -17,6 +18,11 @@ class KIT_DEVICE : public KIT_ELEMENT {
     // only on events whose type is its own device type or DEV_ANY.
     virtual int Event(const KIT_EVENT& event);
     virtual void Poll() {}
+    // When Poll has something to do with no input at all (a reply time-out, a settle, a printer
+    // retry): the absolute time in milliseconds of services().clock->Milliseconds(), or
+    // platform::NO_DEADLINE. The event wait sleeps until the nearest deadline of every device
+    // and wait source; a time already past makes it poll again at once.
+    virtual std::uint64_t NextDeadlineMs() const { return platform::NO_DEADLINE; }
 
     int deviceType;
     int state;

@@ -16,8 +16,18 @@ namespace {
 
 // CP437 box characters: corners top-left, top-right, bottom-left, bottom-right, then horizontal
 // and vertical lines.
-constexpr std::uint8_t kSingle[] = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
-constexpr std::uint8_t kDouble[] = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+constexpr std::uint8_t SINGLE_BOX[] = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+constexpr std::uint8_t DOUBLE_BOX[] = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+
+// What a palette's states mean on a terminal without colours.
+std::uint8_t EmphasisOf(int state) {
+    std::uint8_t emphasis = 0;
+    if ((state & PAL_HOTKEY) != 0) emphasis |= platform::CELL_HOT_KEY;
+    if ((state & PAL_CURRENT) != 0) emphasis |= platform::CELL_CURRENT;
+    if ((state & PAL_MARKED) != 0) emphasis |= platform::CELL_MARKED;
+    if ((state & PAL_NON_SELECTABLE) != 0) emphasis |= platform::CELL_GREYED;
+    return emphasis;
+}
 
 }  // namespace
 
@@ -54,6 +64,7 @@ void KIT_DISPLAY::Cell(int column, int line, std::uint8_t ch, KIT_PALETTE palett
     cell.ch = ch;
     cell.foreground = palette.foreground & 0x0F;
     cell.background = palette.background & 0x0F;
+    cell.emphasis = EmphasisOf(palette.state);
 }
 
 void KIT_DISPLAY::Text(int column, int line, std::string_view text, KIT_PALETTE palette,
@@ -76,7 +87,7 @@ void KIT_DISPLAY::Fill(const KIT_REGION& region, std::uint8_t ch, KIT_PALETTE pa
 
 void KIT_DISPLAY::Frame(const KIT_REGION& region, KIT_PALETTE palette, bool doubleLine) {
     if (region.Empty()) return;
-    const std::uint8_t* box = doubleLine ? kDouble : kSingle;
+    const std::uint8_t* box = doubleLine ? DOUBLE_BOX : SINGLE_BOX;
     for (int column = region.left + 1; column < region.right; ++column) {
         Cell(column, region.top, box[4], palette);
         Cell(column, region.bottom, box[4], palette);
@@ -169,7 +180,7 @@ KIT_GRAPHICS_DISPLAY::KIT_GRAPHICS_DISPLAY(int /*driver*/, int /*mode*/) {
 }
 
 int GraphDetect(int* driver, int* mode) {
-    static_assert(GRAPH_NOT_DETECTED == platform::kGraphNotDetected);
+    static_assert(GRAPH_NOT_DETECTED == platform::GRAPH_NOT_DETECTED);
     platform::Services& set = platform::services();
     const int code = set.graph != nullptr ? set.graph->Detect() : GRAPH_NOT_DETECTED;
     if (driver != nullptr) *driver = code;

@@ -45,6 +45,13 @@ const KIT_EVENT_MAP_ENTRY kitDefaultEventMap[] = {
     {-1, 0, 0, 0},
 };
 
+KIT_EVENT KitEventOf(int type, int rawCode) {
+    KIT_EVENT event;
+    event.type = type;
+    event.rawCode = rawCode;
+    return event;
+}
+
 KIT_REGION KIT_REGION::Intersect(const KIT_REGION& other) const {
     return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
             std::min(bottom, other.bottom)};
@@ -100,21 +107,33 @@ bool KIT_EVENT_MANAGER::Take(KIT_EVENT& event) {
     return true;
 }
 
-// One wait of the event loop: repaint what changed, then sleep in poll(2) for at most
-// kitWaitMs unless a wait source still has bytes to hand over. The sources are asked here only,
-// once per turn: a serial port says yes once for the bytes read since it was last asked.
+std::uint64_t KIT_EVENT_MANAGER::NextDeadlineMs() const {
+    std::uint64_t nearest = platform::NO_DEADLINE;
+    for (auto* e = devices_.First(); e != nullptr; e = e->Next()) {
+        nearest = std::min(nearest, static_cast<const KIT_DEVICE*>(e)->NextDeadlineMs());
+    }
+    return nearest;
+}
+
+// One wait of the event loop: repaint what changed, then sleep in poll(2) until input comes or
+// the nearest deadline of a device or wait source, without limit when none is pending, unless a
+// wait source still has bytes to hand over. The sources are asked here only, once per turn: a
+// serial port says yes once for the bytes read since it was last asked.
 void KIT_EVENT_MANAGER::Wait() {
     platform::Services& set = platform::services();
     platform::Screen* screen = display != nullptr ? display->Screen() : nullptr;
     if (screen != nullptr && screen->TakeRepaintRequest()) display->MarkDirty();
     if (display != nullptr) display->Refresh();
     if (set.wait != nullptr && set.wait->MoreWaiting()) return;
+    std::uint64_t deadline = NextDeadlineMs();
+    if (set.wait != nullptr) deadline = std::min(deadline, set.wait->NextDeadlineMs());
+    const std::uint64_t now = set.clock != nullptr ? set.clock->Milliseconds() : 0;
+    const int timeoutMs = platform::WaitTimeoutMs(deadline, now);
     if (screen != nullptr) {
         platform::WaitSet none;
-        screen->Wait(set.wait != nullptr ? *set.wait : none, kitWaitMs);
+        screen->Wait(set.wait != nullptr ? *set.wait : none, timeoutMs);
     } else if (set.wait != nullptr) {
-        const std::uint64_t now = set.clock != nullptr ? set.clock->Milliseconds() : 0;
-        set.wait->WaitOnce({}, kitWaitMs, now);
+        set.wait->WaitOnce({}, timeoutMs);
     }
 }
 
@@ -157,10 +176,7 @@ void KitEventManagerAdd(KIT_EVENT_MANAGER& manager, KIT_DEVICE* device) {
 }
 
 void KitDeviceState(KIT_EVENT_MANAGER& manager, int deviceType, int state) {
-    KIT_EVENT event;
-    event.type = deviceType;
-    event.rawCode = state;
-    KitEventDispatch(manager, event, deviceType);
+    KitEventDispatch(manager, KitEventOf(deviceType, state), deviceType);
 }
 
 // ---- Keys --------------------------------------------------------------------------------------
@@ -168,7 +184,7 @@ void KitDeviceState(KIT_EVENT_MANAGER& manager, int deviceType, int state) {
 namespace {
 
 // Scan codes of the US keyboard's printable ASCII, 0x20 to 0x7E.
-constexpr std::array<std::uint8_t, 95> kScan = {
+constexpr std::array<std::uint8_t, 95> SCAN_CODES = {
     0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28,  //  !"#$%&'
     0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,  // ()*+,-./
     0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,  // 01234567
@@ -192,7 +208,7 @@ constexpr std::uint16_t AltDigit(char digit) {
 
 std::uint16_t KitKeyCode(std::uint8_t character) {
     if (character >= 0x20 && character <= 0x7E) {
-        return static_cast<std::uint16_t>(kScan[character - 0x20] << 8 | character);
+        return static_cast<std::uint16_t>(SCAN_CODES[character - 0x20] << 8 | character);
     }
     return character;
 }
@@ -200,7 +216,7 @@ std::uint16_t KitKeyCode(std::uint8_t character) {
 std::uint16_t KitAltKeyCode(char letter) {
     if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
     if (letter >= 'a' && letter <= 'z') {
-        return static_cast<std::uint16_t>(kScan[letter - 0x20] << 8);
+        return static_cast<std::uint16_t>(SCAN_CODES[letter - 0x20] << 8);
     }
     if (letter >= '0' && letter <= '9') return AltDigit(letter);
     return 0;
@@ -211,7 +227,7 @@ char KitAltKeyLetter(int rawCode) {
     const int scan = (rawCode >> 8) & 0xFF;
     if (scan == 0) return 0;
     for (char c = 'a'; c <= 'z'; ++c) {
-        if (kScan[c - 0x20] == scan) return c;
+        if (SCAN_CODES[c - 0x20] == scan) return c;
     }
     for (char c = '0'; c <= '9'; ++c) {
         if (AltDigit(c) >> 8 == scan) return c;

@@ -72,6 +72,8 @@ class KIT_EVENT_MANAGER {
     // The first device of a type, in poll order; null when none.
     KIT_DEVICE* Device(int deviceType) const;
     const KIT_LIST& Devices() const { return devices_; }
+    // The nearest deadline of its devices, or platform::NO_DEADLINE.
+    std::uint64_t NextDeadlineMs() const;
 
   private:
     friend int KitEventGet(KIT_EVENT_MANAGER&, KIT_EVENT&, int);
@@ -87,6 +89,10 @@ class KIT_EVENT_MANAGER {
     int count_ = 0;
     KIT_LIST devices_;
 };
+
+// An event of that type and raw code with nothing else set: the plain events the kit and the
+// program send to objects and put in the queue.
+KIT_EVENT KitEventOf(int type, int rawCode = 0);
 
 // Takes the next event: 0, or EVT_NOT_PROCESSED when the flags allowed no waiting and the queue
 // stayed empty. Flags 0 poll every device, take the front event, else repaint, wait and go on.

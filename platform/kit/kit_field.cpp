@@ -25,19 +25,12 @@ KIT_STRING::KIT_STRING(int left, int top, int width, const char* text, int maxLe
     this->userFunction = userFunction;
     if (text == nullptr) text = "";
     maxLength_ = maxLength == KIT_TEXT_LENGTH ? static_cast<int>(std::strlen(text)) + 1 : maxLength;
-    text_ = "";
     SetText(text);
 }
 
 void KIT_STRING::SetText(const char* text) {
-    if (text == nullptr) text = "";
-    if ((objectFlags & OF_SHARED_TEXT) != 0) {
-        text_ = text;
-    } else {
-        own_ = text;
-        text_ = own_.c_str();
-    }
-    caret_ = static_cast<int>(std::strlen(text_));
+    text_.Set(text, (objectFlags & OF_SHARED_TEXT) != 0);
+    caret_ = static_cast<int>(std::strlen(Text()));
     scroll_ = 0;
     marked_ = false;
     KitScreenChanged();
@@ -45,9 +38,9 @@ void KIT_STRING::SetText(const char* text) {
 
 // An edit works on the field's own copy, so a shared text of the caller is never written.
 void KIT_STRING::Replace(std::string text) {
-    own_ = std::move(text);
-    text_ = own_.c_str();
-    caret_ = std::clamp(caret_, 0, static_cast<int>(own_.size()));
+    const int length = static_cast<int>(text.size());
+    text_.Own(std::move(text));
+    caret_ = std::clamp(caret_, 0, length);
     KitScreenChanged();
 }
 
@@ -65,13 +58,13 @@ bool KIT_STRING::Accepts(const std::string& /*text*/, int /*at*/, std::uint8_t /
 }
 
 std::string KIT_STRING::ShownText() const {
-    if ((stringFlags & STF_HIDDEN) != 0) return std::string(std::strlen(text_), '*');
-    if ((stringFlags & STF_HOT_KEY) != 0) return KitShownText(text_);
-    return text_;
+    if ((stringFlags & STF_HIDDEN) != 0) return std::string(std::strlen(Text()), '*');
+    if ((stringFlags & STF_HOT_KEY) != 0) return KitShownText(Text());
+    return Text();
 }
 
 char KIT_STRING::HotKey() const {
-    return (stringFlags & STF_HOT_KEY) != 0 ? KitHotKeyOf(text_) : 0;
+    return (stringFlags & STF_HOT_KEY) != 0 ? KitHotKeyOf(Text()) : 0;
 }
 
 int KIT_STRING::FieldEvent(const KIT_EVENT& event, int code) {
@@ -81,7 +74,7 @@ int KIT_STRING::FieldEvent(const KIT_EVENT& event, int code) {
 }
 
 void KIT_STRING::Insert(std::uint8_t ch) {
-    std::string text = marked_ ? std::string() : std::string(text_);
+    std::string text = marked_ ? std::string() : std::string(Text());
     int at = marked_ ? 0 : caret_;
     const bool overstrike = KitCaretMode() == CURSOR_OVERSTRIKE;
     const bool grows = !overstrike || at >= static_cast<int>(text.size());
@@ -99,7 +92,7 @@ void KIT_STRING::Insert(std::uint8_t ch) {
 
 int KIT_STRING::EditKey(const KIT_EVENT& event, int logical) {
     if (!IsEditable()) return EVT_NOT_PROCESSED;
-    const int length = static_cast<int>(std::strlen(text_));
+    const int length = static_cast<int>(std::strlen(Text()));
     switch (logical) {
         case EVT_LEFT:
             marked_ = false;
@@ -131,7 +124,7 @@ int KIT_STRING::EditKey(const KIT_EVENT& event, int logical) {
                 caret_ = 0;
                 Replace({});
             } else if (caret_ > 0) {
-                std::string text = text_;
+                std::string text = Text();
                 text.erase(static_cast<std::size_t>(caret_ - 1), 1);
                 --caret_;
                 Replace(std::move(text));
@@ -144,7 +137,7 @@ int KIT_STRING::EditKey(const KIT_EVENT& event, int logical) {
                 caret_ = 0;
                 Replace({});
             } else if (caret_ < length) {
-                std::string text = text_;
+                std::string text = Text();
                 text.erase(static_cast<std::size_t>(caret_), 1);
                 Replace(std::move(text));
             }
@@ -156,7 +149,7 @@ int KIT_STRING::EditKey(const KIT_EVENT& event, int logical) {
             return DEV_KEYBOARD;
         case RAW_CTRL_C:
             // Marking covers the whole text, so the marked and the whole text are one.
-            KitSetPasteBuffer(text_);
+            KitSetPasteBuffer(Text());
             return DEV_KEYBOARD;
         case RAW_CTRL_V:
             if (kitPasteBuffer != nullptr) {
@@ -181,8 +174,8 @@ int KIT_STRING::Event(const KIT_EVENT& event) {
     const int logical = KitLogicalEvent(*this, event);
     switch (logical) {
         case SYS_CURRENT:
-            marked_ = (objectFlags & OF_MARK_ON_ENTRY) != 0 && IsEditable() && text_[0] != '\0';
-            caret_ = static_cast<int>(std::strlen(text_));
+            marked_ = (objectFlags & OF_MARK_ON_ENTRY) != 0 && IsEditable() && Text()[0] != '\0';
+            caret_ = static_cast<int>(std::strlen(Text()));
             return FieldEvent(event, SYS_CURRENT);
         case SYS_NON_CURRENT:
             marked_ = false;
@@ -194,7 +187,7 @@ int KIT_STRING::Event(const KIT_EVENT& event) {
             if (IsEditable()) {
                 marked_ = false;
                 const int at = event.position.column - TrueRegion().left + scroll_;
-                caret_ = std::clamp(at, 0, static_cast<int>(std::strlen(text_)));
+                caret_ = std::clamp(at, 0, static_cast<int>(std::strlen(Text())));
                 KitScreenChanged();
             }
             return logical;
@@ -255,13 +248,14 @@ void KIT_STRING::Draw(KIT_DISPLAY& display) {
 // A label's hot letter in the hot-key colour on the label's own background, as buttons and
 // menus show theirs: without it nobody could tell which Alt key reaches the field.
 void KIT_STRING::DrawHotKey(KIT_DISPLAY& display, int column, KIT_PALETTE palette) const {
-    const char* marker = std::strpbrk(text_, "~&");
+    const char* marker = std::strpbrk(Text(), "~&");
     if (marker == nullptr || marker[1] == '\0') return;
-    const int at = static_cast<int>(marker - text_);
+    const int at = static_cast<int>(marker - Text());
     if (at >= TrueRegion().Width()) return;
     const KIT_PALETTE hot = KitPaletteLookup(*this, OBJ_WINDOW_OBJECT, PAL_HOTKEY);
-    display.Cell(column + at, TrueRegion().top, static_cast<std::uint8_t>(marker[1]),
-                 {hot.foreground, palette.background});
+    KIT_PALETTE onLabel = hot;
+    onLabel.background = palette.background;
+    display.Cell(column + at, TrueRegion().top, static_cast<std::uint8_t>(marker[1]), onLabel);
 }
 
 // ---- Numbers -----------------------------------------------------------------------------------
@@ -312,7 +306,6 @@ KIT_TEXT::KIT_TEXT(int left, int top, int width, int height, const char* text, i
                    int objectFlags)
     : KIT_WINDOW_OBJECT(left, top, width, height, objectFlags) {
     SetKitClass(OBJ_TEXT);
-    text_ = "";
     SetText(text);
 }
 
@@ -325,13 +318,7 @@ KIT_TEXT::~KIT_TEXT() {
 }
 
 void KIT_TEXT::SetText(const char* text) {
-    if (text == nullptr) text = "";
-    if ((objectFlags & OF_SHARED_TEXT) != 0) {
-        text_ = text;
-    } else {
-        own_ = text;
-        text_ = own_.c_str();
-    }
+    text_.Set(text, (objectFlags & OF_SHARED_TEXT) != 0);
     top_ = 0;
     wrappedWidth_ = -1;
     LayOutBar();
@@ -354,7 +341,7 @@ void KIT_TEXT::Add(KIT_WINDOW_OBJECT* object) {
 std::vector<std::string> KIT_TEXT::Lines() const {
     std::vector<std::string> lines;
     std::string line;
-    for (const char* p = text_; *p != '\0'; ++p) {
+    for (const char* p = Text(); *p != '\0'; ++p) {
         if (*p == '\n') {
             lines.push_back(line);
             line.clear();
@@ -377,9 +364,9 @@ KIT_REGION KIT_TEXT::TextRegion() const {
 // blanks stay, so indented lines keep their place.
 void KIT_TEXT::Wrap() const {
     const int width = std::max(1, TextRegion().Width());
-    if (width == wrappedWidth_ && wrappedSource_ == text_) return;
+    if (width == wrappedWidth_ && wrappedSource_ == Text()) return;
     wrappedWidth_ = width;
-    wrappedSource_ = text_;
+    wrappedSource_ = Text();
     wrapped_.clear();
     for (std::string paragraph : Lines()) {
         while (static_cast<int>(paragraph.size()) > width) {

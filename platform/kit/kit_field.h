@@ -24,7 +24,7 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
     bool CaretAt(KIT_POSITION& at) const override;
     char HotKey() const override;
 
-    const char* Text() const { return text_; }
+    const char* Text() const { return text_.Get(); }
     // Shown as given (a program's text is not cut to the maximum length); shared with
     // OF_SHARED_TEXT, else copied. The caret goes to the end; marking ends.
     void SetText(const char* text);
@@ -54,8 +54,7 @@ class KIT_STRING : public KIT_WINDOW_OBJECT {
     void Replace(std::string text);
     void Insert(std::uint8_t ch);
     void DrawHotKey(KIT_DISPLAY& display, int column, KIT_PALETTE palette) const;
-    const char* text_;
-    std::string own_;
+    KIT_OBJECT_TEXT text_;
     int maxLength_;
     mutable int scroll_ = 0;  // first character shown
     bool marked_ = false;
@@ -95,7 +94,7 @@ class KIT_TEXT : public KIT_WINDOW_OBJECT {
     void Draw(KIT_DISPLAY& display) override;
     void ClaimRegion(KIT_REGION& client) override;
 
-    const char* Text() const { return text_; }
+    const char* Text() const { return text_.Get(); }
     void SetText(const char* text);
     // The stored lines (split at LF, not wrapped): what is printed, cut at the width.
     std::vector<std::string> Lines() const;
@@ -113,8 +112,7 @@ class KIT_TEXT : public KIT_WINDOW_OBJECT {
     void ScrollBy(int delta);
     KIT_REGION TextRegion() const;
     void LayOutBar();
-    const char* text_;
-    std::string own_;
+    KIT_OBJECT_TEXT text_;
     int top_ = 0;
     KIT_WINDOW_OBJECT* bar_ = nullptr;  // owned
     mutable std::vector<std::string> wrapped_;

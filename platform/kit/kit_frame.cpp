@@ -52,18 +52,11 @@ void KIT_BORDER::Draw(KIT_DISPLAY& display) {
 KIT_TITLE::KIT_TITLE(const char* text, int objectFlags)
     : KIT_WINDOW_OBJECT(0, 0, 0, 0, objectFlags | OF_SUPPORT) {
     SetKitClass(OBJ_TITLE);
-    text_ = "";
     SetText(text);
 }
 
 void KIT_TITLE::SetText(const char* text) {
-    if (text == nullptr) text = "";
-    if ((objectFlags & OF_SHARED_TEXT) != 0) {
-        text_ = text;
-    } else {
-        own_ = text;
-        text_ = own_.c_str();
-    }
+    text_.Set(text, (objectFlags & OF_SHARED_TEXT) != 0);
     KitScreenChanged();
 }
 
@@ -77,9 +70,9 @@ void KIT_TITLE::ClaimRegion(KIT_REGION& client) {
 
 void KIT_TITLE::Draw(KIT_DISPLAY& display) {
     const KIT_REGION& r = TrueRegion();
-    if (r.Empty() || text_[0] == '\0') return;
+    if (r.Empty() || Text()[0] == '\0') return;
     std::string shown = " ";
-    shown += text_;
+    shown += Text();
     shown += ' ';
     const int width = r.Width();
     if (static_cast<int>(shown.size()) > width) shown.resize(static_cast<std::size_t>(width));
@@ -102,9 +95,7 @@ void KIT_MAXIMIZE_BUTTON::ClaimRegion(KIT_REGION& client) {
 int KIT_MAXIMIZE_BUTTON::Press(const KIT_EVENT& /*event*/) {
     KIT_WINDOW* window = WindowOf(*this);
     if (window == nullptr) return EVT_NOT_PROCESSED;
-    KIT_EVENT maximize;
-    maximize.type = EVT_MAXIMIZE;
-    return window->Event(maximize);
+    return window->Event(KitEventOf(EVT_MAXIMIZE));
 }
 
 int KIT_MAXIMIZE_BUTTON::Event(const KIT_EVENT& event) {

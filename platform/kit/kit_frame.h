@@ -22,12 +22,11 @@ class KIT_TITLE : public KIT_WINDOW_OBJECT {
     void Draw(KIT_DISPLAY& display) override;
     void ClaimRegion(KIT_REGION& client) override;
 
-    const char* Text() const { return text_; }
+    const char* Text() const { return text_.Get(); }
     void SetText(const char* text);
 
   private:
-    const char* text_;
-    std::string own_;
+    KIT_OBJECT_TEXT text_;
 };
 
 // Toggles the window between maximized (the whole screen) and the region before.

@@ -46,9 +46,7 @@ KIT_COMBO_BOX::KIT_COMBO_BOX(int left, int top, int width, int listHeight,
 }
 
 KIT_COMBO_BOX::~KIT_COMBO_BOX() {
-    if (open_ && kitWindowManager != nullptr && kitWindowManager->Overlay() == this) {
-        kitWindowManager->CloseOverlay();
-    }
+    CloseList();
 }
 
 void KIT_COMBO_BOX::Add(KIT_WINDOW_OBJECT* object) {
@@ -138,9 +136,7 @@ void KIT_COMBO_BOX::OpenList() {
 }
 
 void KIT_COMBO_BOX::CloseList() {
-    if (open_ && kitWindowManager != nullptr && kitWindowManager->Overlay() == this) {
-        kitWindowManager->CloseOverlay();
-    }
+    ShutOverlay();
     open_ = false;
 }
 
@@ -381,11 +377,7 @@ int KIT_VLIST::Event(const KIT_EVENT& event) {
             Step(Count());
             return logical;
         case EVT_SELECT:
-            if (Current() != nullptr) {
-                KIT_EVENT select;
-                select.type = EVT_SELECT;
-                return Current()->Event(select);
-            }
+            if (Current() != nullptr) return Current()->Event(KitEventOf(EVT_SELECT));
             return logical;
         default:
             break;

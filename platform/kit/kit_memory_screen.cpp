@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/clock.h"
 #include "platform/kit/kit_cp437.h"
 #include "platform/kit/kit_event.h"
-#include "platform/services.h"
 #include "platform/wait_set.h"
 
 KIT_MEMORY_SCREEN::KIT_MEMORY_SCREEN(int columns, int lines)
@@ -89,6 +87,11 @@ KIT_PALETTE KIT_MEMORY_SCREEN::PaletteAt(int column, int line) const {
     return {cell.foreground, cell.background};
 }
 
+std::uint8_t KIT_MEMORY_SCREEN::EmphasisAt(int column, int line) const {
+    if (column < 0 || column >= columns_ || line < 0 || line >= lines_) return 0;
+    return grid_[static_cast<std::size_t>(line * columns_ + column)].emphasis;
+}
+
 void KIT_MEMORY_SCREEN::Show(std::span<const platform::ScreenCell> grid, int caretColumn,
                              int caretLine, platform::CaretShape caret) {
     ++shows;
@@ -113,12 +116,20 @@ bool KIT_MEMORY_SCREEN::NextMouse(platform::MouseRecord& mouse) {
     return true;
 }
 
-void KIT_MEMORY_SCREEN::Wait(platform::WaitSet& wait, int /*timeoutMs*/) {
+void KIT_MEMORY_SCREEN::Wait(platform::WaitSet& wait, int timeoutMs) {
     ++waits;
+    waitTimeoutMs = timeoutMs;
+    if (timeoutMs != 0) dueWaits_ = 0;
     // Timeout 0: a pty or pipe a test registered still joins in, but nothing ever sleeps.
-    platform::Clock* clock = platform::services().clock;
-    const int woke = wait.WaitOnce({}, 0, clock != nullptr ? clock->Milliseconds() : 0);
-    if (woke == 0 && !InputLeft() && onIdle) onIdle();
+    const int woke = wait.WaitOnce({}, 0);
+    if (woke != 0 || InputLeft()) return;
+    // Something due now is work, not idleness: the loop polls again, as after a real poll(0).
+    if (timeoutMs == 0 && ++dueWaits_ < SPIN_LIMIT) return;
+    dueWaits_ = 0;
+    if (!onIdle) return;
+    onIdle();
+    // The sleep is over: as after a real poll(2), the sources see the time it ended at.
+    wait.WaitOnce({}, 0);
 }
 
 bool KIT_MEMORY_SCREEN::TakeRepaintRequest() {

@@ -1,7 +1,8 @@
 // The in-memory screen of the tests: input is pushed (keys, text, mouse reports), what is shown
 // is read back as rows of text, palettes and the caret. Its wait polls the registered
-// descriptors without sleeping and, with no input left, calls onIdle, whose default throws
-// KIT_INPUT_EXHAUSTED: a test that waits for input it never gets fails instead of hanging.
+// descriptors without sleeping and keeps the time it was asked to sleep (the nearest deadline on
+// the test's clock); with no input left and nothing due at once, it calls onIdle, whose default
+// throws KIT_INPUT_EXHAUSTED: a test that waits for input it never gets fails instead of hanging.
 #pragma once
 
 #include <deque>
@@ -22,8 +23,8 @@ struct KIT_INPUT_EXHAUSTED : std::exception {
 
 class KIT_MEMORY_SCREEN : public platform::Screen {
   public:
-    explicit KIT_MEMORY_SCREEN(int columns = platform::kScreenColumns,
-                               int lines = platform::kScreenLines);
+    explicit KIT_MEMORY_SCREEN(int columns = platform::SCREEN_COLUMNS,
+                               int lines = platform::SCREEN_LINES);
 
     // ---- Input ----
     void PushKey(std::uint16_t bios, std::uint8_t modifiers = 0);
@@ -45,6 +46,8 @@ class KIT_MEMORY_SCREEN : public platform::Screen {
     bool Find(std::string_view text, int& column, int& line) const;
     std::uint8_t CharAt(int column, int line) const;
     KIT_PALETTE PaletteAt(int column, int line) const;
+    // The CELL_ flags of a cell: how it stands out on a terminal without colours.
+    std::uint8_t EmphasisAt(int column, int line) const;
     int CursorColumn() const { return caretColumn_; }
     int CursorLine() const { return caretLine_; }
     bool CursorVisible() const { return caret_ != platform::CaretShape::Hidden; }
@@ -52,6 +55,9 @@ class KIT_MEMORY_SCREEN : public platform::Screen {
 
     // ---- Counters the tests look at ----
     int waits = 0;
+    // What the last wait was asked to sleep: until the nearest deadline, in milliseconds of the
+    // test's clock; -1 without limit (nothing due). onIdle may advance the clock by it.
+    int waitTimeoutMs = -1;
     int shows = 0;
     int suspends = 0;
     int resumes = 0;
@@ -73,6 +79,10 @@ class KIT_MEMORY_SCREEN : public platform::Screen {
     void Bell() override { ++bells; }
 
   private:
+    // Waits in a row told that something is due at once: past this many the loop is taken as
+    // spinning and treated as idle, so a device whose deadline never passes fails the test.
+    static constexpr int SPIN_LIMIT = 10000;
+
     int columns_;
     int lines_;
     std::vector<platform::ScreenCell> grid_;
@@ -81,6 +91,7 @@ class KIT_MEMORY_SCREEN : public platform::Screen {
     platform::CaretShape caret_ = platform::CaretShape::Hidden;
     std::deque<platform::KeyRecord> keys_;
     std::deque<platform::MouseRecord> mice_;
+    int dueWaits_ = 0;
 };
 
 // Hands out one memory screen per Open; the last one stays reachable.

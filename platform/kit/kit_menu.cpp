@@ -7,17 +7,6 @@
 
 namespace {
 
-KIT_EVENT Plain(int type) {
-    KIT_EVENT event;
-    event.type = type;
-    return event;
-}
-
-void Put(int type) {
-    if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return;
-    KitEventPut(*kitWindowManager->eventManager, Plain(type));
-}
-
 int Columns() {
     return kitDisplay != nullptr ? kitDisplay->columns : kitScreenColumns;
 }
@@ -49,9 +38,7 @@ KIT_POPUP_MENU::KIT_POPUP_MENU(KIT_WINDOW_OBJECT* owner)
 }
 
 KIT_POPUP_MENU::~KIT_POPUP_MENU() {
-    if (open_ && kitWindowManager != nullptr && kitWindowManager->Overlay() == this) {
-        kitWindowManager->CloseOverlay();
-    }
+    Close();
     SetParent(nullptr);
 }
 
@@ -89,9 +76,7 @@ void KIT_POPUP_MENU::Open(int column, int line) {
 }
 
 void KIT_POPUP_MENU::Close() {
-    if (open_ && kitWindowManager != nullptr && kitWindowManager->Overlay() == this) {
-        kitWindowManager->CloseOverlay();
-    }
+    ShutOverlay();
     open_ = false;
 }
 
@@ -103,7 +88,7 @@ void KIT_POPUP_MENU::OverlayClosed() {
 int KIT_POPUP_MENU::Choose(KIT_POPUP_ITEM* item) {
     if (item == nullptr || !item->IsChoosable()) return EVT_NOT_PROCESSED;
     Close();
-    return item->Event(Plain(EVT_SELECT));
+    return item->Event(KitEventOf(EVT_SELECT));
 }
 
 // Moves the highlight to the next choosable item; greyed items and separators are skipped.
@@ -238,10 +223,10 @@ int KIT_POPUP_ITEM::Event(const KIT_EVENT& event) {
 int KIT_POPUP_ITEM::Press(const KIT_EVENT& event) {
     if (!IsChoosable()) return EVT_NOT_PROCESSED;
     const int answer = KIT_BUTTON::Press(event);
-    if ((menuItemFlags & MI_CLOSE) != 0) Put(KIT_CLOSE_REQUEST);
-    if ((menuItemFlags & MI_MOVE) != 0) Put(EVT_MOVE);
-    if ((menuItemFlags & MI_RESTORE) != 0) Put(EVT_RESTORE);
-    if ((menuItemFlags & MI_MAXIMIZE) != 0) Put(EVT_MAXIMIZE);
+    if ((menuItemFlags & MI_CLOSE) != 0) KitEventPost(KIT_CLOSE_REQUEST);
+    if ((menuItemFlags & MI_MOVE) != 0) KitEventPost(EVT_MOVE);
+    if ((menuItemFlags & MI_RESTORE) != 0) KitEventPost(EVT_RESTORE);
+    if ((menuItemFlags & MI_MAXIMIZE) != 0) KitEventPost(EVT_MAXIMIZE);
     return answer;
 }
 
@@ -324,7 +309,7 @@ bool KIT_MENU_BAR::OpenHotKey(char letter) {
         if (item == nullptr || item->HotKey() != letter) continue;
         if ((item->objectFlags & OF_NON_SELECTABLE) != 0) return false;
         if (item->Menu() != nullptr) return item->OpenMenu();
-        item->Press(Plain(EVT_SELECT));
+        item->Press(KitEventOf(EVT_SELECT));
         return true;
     }
     return false;

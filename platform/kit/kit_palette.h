@@ -10,7 +10,13 @@ class KIT_WINDOW_OBJECT;
 struct KIT_PALETTE {
     std::uint8_t foreground = 7;  // 0-15
     std::uint8_t background = 0;  // 0-15
-    friend bool operator==(const KIT_PALETTE&, const KIT_PALETTE&) = default;
+    // The PAL_ states a lookup found it for; 0 in the tables. Not a colour: it tells a terminal
+    // without colours which cells are hot letters, current, marked or greyed.
+    std::uint8_t state = 0;
+    // Palettes are equal when their colours are.
+    friend bool operator==(const KIT_PALETTE& a, const KIT_PALETTE& b) {
+        return a.foreground == b.foreground && a.background == b.background;
+    }
 };
 
 // {ID, state mask, palette}; a map ends with ID -1.

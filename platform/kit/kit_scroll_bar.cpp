@@ -48,8 +48,7 @@ int KIT_SCROLL_BAR::OffsetOf(const KIT_POSITION& p) const {
 
 void KIT_SCROLL_BAR::Send(int delta) {
     if (delta == 0 || Parent() == nullptr) return;
-    KIT_EVENT scroll;
-    scroll.type = IsVertical() ? SYS_VSCROLL : SYS_HSCROLL;
+    KIT_EVENT scroll = KitEventOf(IsVertical() ? SYS_VSCROLL : SYS_HSCROLL);
     scroll.delta = delta;
     Parent()->Event(scroll);
 }

@@ -9,33 +9,38 @@
 
 #include "platform/kit/kit_cp437.h"
 
-namespace platform {
+using platform::KeyRecord;
+using platform::MODIFIER_ALT;
+using platform::MODIFIER_CTRL;
+using platform::MODIFIER_SHIFT;
+using platform::TerminalInput;
+
 namespace {
 
 // Named keys; 0 is a character.
 enum Key {
-    kChar,
-    kEsc,
-    kEnter,
-    kPadEnter,
-    kTab,
-    kBackspace,
-    kUp,
-    kDown,
-    kLeft,
-    kRight,
-    kHome,  // the editing block's Home, End, PgUp and PgDn: the grey codes
-    kEnd,
-    kPageUp,
-    kPageDown,
-    kPadHome,  // the keypad's, when the terminal tells them apart: the main codes
-    kPadEnd,
-    kPadPageUp,
-    kPadPageDown,
-    kPadCenter,
-    kInsert,
-    kDelete,
-    kF1,  // kF1 .. kF1 + 11
+    K_CHAR,
+    K_ESC,
+    K_ENTER,
+    K_PAD_ENTER,
+    K_TAB,
+    K_BACKSPACE,
+    K_UP,
+    K_DOWN,
+    K_LEFT,
+    K_RIGHT,
+    K_HOME,  // the editing block's Home, End, PgUp and PgDn: the grey codes
+    K_END,
+    K_PAGE_UP,
+    K_PAGE_DOWN,
+    K_PAD_HOME,  // the keypad's, when the terminal tells them apart: the main codes
+    K_PAD_END,
+    K_PAD_PAGE_UP,
+    K_PAD_PAGE_DOWN,
+    K_PAD_CENTER,
+    K_INSERT,
+    K_DELETE,
+    K_F1,  // K_F1 .. K_F1 + 11
 };
 
 // The code of a named key alone and with each modifier; 0: the BIOS has none, the key is dropped.
@@ -44,23 +49,39 @@ struct NamedKey {
     std::uint16_t plain, shift, ctrl, alt;
 };
 
-constexpr NamedKey kNamedKeys[] = {
-    {kEsc, 0x011B, 0x011B, 0x0000, 0x0100},         {kEnter, 0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},
-    {kPadEnter, 0xE00D, 0xE00D, 0xE00A, 0xA600},    {kTab, 0x0F09, 0x0F00, 0x9400, 0xA500},
-    {kBackspace, 0x0E08, 0x0E08, 0x0E7F, 0x0E00},   {kUp, 0x4800, 0x4800, 0x8D00, 0x9800},
-    {kDown, 0x5000, 0x5000, 0x9100, 0xA000},        {kLeft, 0x4B00, 0x4B00, 0x7300, 0x9B00},
-    {kRight, 0x4D00, 0x4D00, 0x7400, 0x9D00},       {kHome, 0x47E0, 0x4700, 0x77E0, 0x9700},
-    {kEnd, 0x4FE0, 0x4F00, 0x75E0, 0x9F00},         {kPageUp, 0x49E0, 0x4900, 0x84E0, 0x9900},
-    {kPageDown, 0x51E0, 0x5100, 0x76E0, 0xA100},    {kPadHome, 0x4700, 0x4700, 0x7700, 0x0000},
-    {kPadEnd, 0x4F00, 0x4F00, 0x7500, 0x0000},      {kPadPageUp, 0x4900, 0x4900, 0x8400, 0x0000},
-    {kPadPageDown, 0x5100, 0x5100, 0x7600, 0x0000}, {kPadCenter, 0x4C00, 0x4C00, 0x8F00, 0x0000},
-    {kInsert, 0x52E0, 0x52E0, 0x92E0, 0xA200},      {kDelete, 0x53E0, 0x53E0, 0x93E0, 0xA300},
-    {kF1 + 0, 0x3B00, 0x5400, 0x5E00, 0x6800},      {kF1 + 1, 0x3C00, 0x5500, 0x5F00, 0x6900},
-    {kF1 + 2, 0x3D00, 0x5600, 0x6000, 0x6A00},      {kF1 + 3, 0x3E00, 0x5700, 0x6100, 0x6B00},
-    {kF1 + 4, 0x3F00, 0x5800, 0x6200, 0x6C00},      {kF1 + 5, 0x4000, 0x5900, 0x6300, 0x6D00},
-    {kF1 + 6, 0x4100, 0x5A00, 0x6400, 0x6E00},      {kF1 + 7, 0x4200, 0x5B00, 0x6500, 0x6F00},
-    {kF1 + 8, 0x4300, 0x5C00, 0x6600, 0x7000},      {kF1 + 9, 0x4400, 0x5D00, 0x6700, 0x7100},
-    {kF1 + 10, 0x8500, 0x8700, 0x8900, 0x8B00},     {kF1 + 11, 0x8600, 0x8800, 0x8A00, 0x8C00},
+constexpr NamedKey NAMED_KEYS[] = {
+    {K_ESC, 0x011B, 0x011B, 0x0000, 0x0100},
+    {K_ENTER, 0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},
+    {K_PAD_ENTER, 0xE00D, 0xE00D, 0xE00A, 0xA600},
+    {K_TAB, 0x0F09, 0x0F00, 0x9400, 0xA500},
+    {K_BACKSPACE, 0x0E08, 0x0E08, 0x0E7F, 0x0E00},
+    {K_UP, 0x4800, 0x4800, 0x8D00, 0x9800},
+    {K_DOWN, 0x5000, 0x5000, 0x9100, 0xA000},
+    {K_LEFT, 0x4B00, 0x4B00, 0x7300, 0x9B00},
+    {K_RIGHT, 0x4D00, 0x4D00, 0x7400, 0x9D00},
+    {K_HOME, 0x47E0, 0x4700, 0x77E0, 0x9700},
+    {K_END, 0x4FE0, 0x4F00, 0x75E0, 0x9F00},
+    {K_PAGE_UP, 0x49E0, 0x4900, 0x84E0, 0x9900},
+    {K_PAGE_DOWN, 0x51E0, 0x5100, 0x76E0, 0xA100},
+    {K_PAD_HOME, 0x4700, 0x4700, 0x7700, 0x0000},
+    {K_PAD_END, 0x4F00, 0x4F00, 0x7500, 0x0000},
+    {K_PAD_PAGE_UP, 0x4900, 0x4900, 0x8400, 0x0000},
+    {K_PAD_PAGE_DOWN, 0x5100, 0x5100, 0x7600, 0x0000},
+    {K_PAD_CENTER, 0x4C00, 0x4C00, 0x8F00, 0x0000},
+    {K_INSERT, 0x52E0, 0x52E0, 0x92E0, 0xA200},
+    {K_DELETE, 0x53E0, 0x53E0, 0x93E0, 0xA300},
+    {K_F1 + 0, 0x3B00, 0x5400, 0x5E00, 0x6800},
+    {K_F1 + 1, 0x3C00, 0x5500, 0x5F00, 0x6900},
+    {K_F1 + 2, 0x3D00, 0x5600, 0x6000, 0x6A00},
+    {K_F1 + 3, 0x3E00, 0x5700, 0x6100, 0x6B00},
+    {K_F1 + 4, 0x3F00, 0x5800, 0x6200, 0x6C00},
+    {K_F1 + 5, 0x4000, 0x5900, 0x6300, 0x6D00},
+    {K_F1 + 6, 0x4100, 0x5A00, 0x6400, 0x6E00},
+    {K_F1 + 7, 0x4200, 0x5B00, 0x6500, 0x6F00},
+    {K_F1 + 8, 0x4300, 0x5C00, 0x6600, 0x7000},
+    {K_F1 + 9, 0x4400, 0x5D00, 0x6700, 0x7100},
+    {K_F1 + 10, 0x8500, 0x8700, 0x8900, 0x8B00},
+    {K_F1 + 11, 0x8600, 0x8800, 0x8A00, 0x8C00},
 };
 
 // The keys of a US keyboard that type ASCII: scan code, the characters without and with Shift,
@@ -71,7 +92,7 @@ struct TypingKey {
     std::uint16_t ctrl, alt;
 };
 
-constexpr TypingKey kTypingKeys[] = {
+constexpr TypingKey TYPING_KEYS[] = {
     {0x29, '`', '~', 0x0000, 0x2900},  {0x02, '1', '!', 0x0000, 0x7800},
     {0x03, '2', '@', 0x0300, 0x7900},  {0x04, '3', '#', 0x0000, 0x7A00},
     {0x05, '4', '$', 0x0000, 0x7B00},  {0x06, '5', '%', 0x0000, 0x7C00},
@@ -105,37 +126,37 @@ struct CursesKey {
     std::uint8_t modifiers;
 };
 
-constexpr CursesKey kCursesKeys[] = {
-    {KEY_UP, kUp, 0},
-    {KEY_DOWN, kDown, 0},
-    {KEY_LEFT, kLeft, 0},
-    {KEY_RIGHT, kRight, 0},
-    {KEY_HOME, kHome, 0},
-    {KEY_END, kEnd, 0},
-    {KEY_FIND, kHome, 0},   // "\E[1~": Home on screen-like terminals
-    {KEY_SELECT, kEnd, 0},  // "\E[4~": End on the same
-    {KEY_PPAGE, kPageUp, 0},
-    {KEY_NPAGE, kPageDown, 0},
-    {KEY_IC, kInsert, 0},
-    {KEY_DC, kDelete, 0},
-    {KEY_BACKSPACE, kBackspace, 0},
-    {KEY_ENTER, kPadEnter, 0},
-    {KEY_BTAB, kTab, kModifierShift},
-    {KEY_A1, kPadHome, 0},
-    {KEY_A3, kPadPageUp, 0},
-    {KEY_B2, kPadCenter, 0},
-    {KEY_C1, kPadEnd, 0},
-    {KEY_C3, kPadPageDown, 0},
-    {KEY_SR, kUp, kModifierShift},
-    {KEY_SF, kDown, kModifierShift},
-    {KEY_SLEFT, kLeft, kModifierShift},
-    {KEY_SRIGHT, kRight, kModifierShift},
-    {KEY_SHOME, kHome, kModifierShift},
-    {KEY_SEND, kEnd, kModifierShift},
-    {KEY_SPREVIOUS, kPageUp, kModifierShift},
-    {KEY_SNEXT, kPageDown, kModifierShift},
-    {KEY_SIC, kInsert, kModifierShift},
-    {KEY_SDC, kDelete, kModifierShift},
+constexpr CursesKey CURSES_KEYS[] = {
+    {KEY_UP, K_UP, 0},
+    {KEY_DOWN, K_DOWN, 0},
+    {KEY_LEFT, K_LEFT, 0},
+    {KEY_RIGHT, K_RIGHT, 0},
+    {KEY_HOME, K_HOME, 0},
+    {KEY_END, K_END, 0},
+    {KEY_FIND, K_HOME, 0},   // "\E[1~": Home on screen-like terminals
+    {KEY_SELECT, K_END, 0},  // "\E[4~": End on the same
+    {KEY_PPAGE, K_PAGE_UP, 0},
+    {KEY_NPAGE, K_PAGE_DOWN, 0},
+    {KEY_IC, K_INSERT, 0},
+    {KEY_DC, K_DELETE, 0},
+    {KEY_BACKSPACE, K_BACKSPACE, 0},
+    {KEY_ENTER, K_PAD_ENTER, 0},
+    {KEY_BTAB, K_TAB, MODIFIER_SHIFT},
+    {KEY_A1, K_PAD_HOME, 0},
+    {KEY_A3, K_PAD_PAGE_UP, 0},
+    {KEY_B2, K_PAD_CENTER, 0},
+    {KEY_C1, K_PAD_END, 0},
+    {KEY_C3, K_PAD_PAGE_DOWN, 0},
+    {KEY_SR, K_UP, MODIFIER_SHIFT},
+    {KEY_SF, K_DOWN, MODIFIER_SHIFT},
+    {KEY_SLEFT, K_LEFT, MODIFIER_SHIFT},
+    {KEY_SRIGHT, K_RIGHT, MODIFIER_SHIFT},
+    {KEY_SHOME, K_HOME, MODIFIER_SHIFT},
+    {KEY_SEND, K_END, MODIFIER_SHIFT},
+    {KEY_SPREVIOUS, K_PAGE_UP, MODIFIER_SHIFT},
+    {KEY_SNEXT, K_PAGE_DOWN, MODIFIER_SHIFT},
+    {KEY_SIC, K_INSERT, MODIFIER_SHIFT},
+    {KEY_SDC, K_DELETE, MODIFIER_SHIFT},
 };
 
 // Function keys as ncurses numbers them: F1-F12, then the same with Shift, Ctrl, Ctrl+Shift,
@@ -145,11 +166,11 @@ struct FunctionBlock {
     std::uint8_t modifiers;
 };
 
-constexpr FunctionBlock kFunctionBlocks[] = {
+constexpr FunctionBlock FUNCTION_BLOCKS[] = {
     {1, 0},
-    {13, kModifierShift},
-    {25, kModifierCtrl},
-    {49, kModifierAlt},
+    {13, MODIFIER_SHIFT},
+    {25, MODIFIER_CTRL},
+    {49, MODIFIER_ALT},
 };
 
 // Extended terminfo names of modified keys: the key's stem and the xterm modifier digit.
@@ -158,9 +179,10 @@ struct ExtendedStem {
     int key;
 };
 
-constexpr ExtendedStem kExtendedStems[] = {
-    {"kUP", kUp},   {"kDN", kDown},    {"kLFT", kLeft},     {"kRIT", kRight}, {"kHOM", kHome},
-    {"kEND", kEnd}, {"kPRV", kPageUp}, {"kNXT", kPageDown}, {"kIC", kInsert}, {"kDC", kDelete},
+constexpr ExtendedStem EXTENDED_STEMS[] = {
+    {"kUP", K_UP},     {"kDN", K_DOWN},   {"kLFT", K_LEFT},    {"kRIT", K_RIGHT},
+    {"kHOM", K_HOME},  {"kEND", K_END},   {"kPRV", K_PAGE_UP}, {"kNXT", K_PAGE_DOWN},
+    {"kIC", K_INSERT}, {"kDC", K_DELETE},
 };
 
 struct ExtendedSuffix {
@@ -168,13 +190,13 @@ struct ExtendedSuffix {
     std::uint8_t modifiers;
 };
 
-constexpr ExtendedSuffix kExtendedSuffixes[] = {
-    {2, kModifierShift},
-    {3, kModifierAlt},
-    {4, kModifierShift | kModifierAlt},
-    {5, kModifierCtrl},
-    {6, kModifierCtrl | kModifierShift},
-    {7, kModifierCtrl | kModifierAlt},
+constexpr ExtendedSuffix EXTENDED_SUFFIXES[] = {
+    {2, MODIFIER_SHIFT},
+    {3, MODIFIER_ALT},
+    {4, MODIFIER_SHIFT | MODIFIER_ALT},
+    {5, MODIFIER_CTRL},
+    {6, MODIFIER_CTRL | MODIFIER_SHIFT},
+    {7, MODIFIER_CTRL | MODIFIER_ALT},
 };
 
 // The xterm forms of keys, for a terminal that sends them where its terminfo entry says
@@ -184,9 +206,9 @@ struct FinalKey {
     int key;
 };
 
-constexpr FinalKey kFinalKeys[] = {
-    {'A', kUp},  {'B', kDown},   {'C', kRight},  {'D', kLeft},   {'H', kHome},
-    {'F', kEnd}, {'P', kF1 + 0}, {'Q', kF1 + 1}, {'R', kF1 + 2}, {'S', kF1 + 3},
+constexpr FinalKey FINAL_KEYS[] = {
+    {'A', K_UP},  {'B', K_DOWN},   {'C', K_RIGHT},  {'D', K_LEFT},   {'H', K_HOME},
+    {'F', K_END}, {'P', K_F1 + 0}, {'Q', K_F1 + 1}, {'R', K_F1 + 2}, {'S', K_F1 + 3},
 };
 
 // ... or ESC [ n ~ and ESC [ n;m ~.
@@ -195,37 +217,37 @@ struct TildeKey {
     int key;
 };
 
-constexpr TildeKey kTildeKeys[] = {
-    {1, kHome},     {2, kInsert},  {3, kDelete},  {4, kEnd},      {5, kPageUp},
-    {6, kPageDown}, {7, kHome},    {8, kEnd},     {11, kF1 + 0},  {12, kF1 + 1},
-    {13, kF1 + 2},  {14, kF1 + 3}, {15, kF1 + 4}, {17, kF1 + 5},  {18, kF1 + 6},
-    {19, kF1 + 7},  {20, kF1 + 8}, {21, kF1 + 9}, {23, kF1 + 10}, {24, kF1 + 11},
+constexpr TildeKey TILDE_KEYS[] = {
+    {1, K_HOME},      {2, K_INSERT},  {3, K_DELETE},  {4, K_END},      {5, K_PAGE_UP},
+    {6, K_PAGE_DOWN}, {7, K_HOME},    {8, K_END},     {11, K_F1 + 0},  {12, K_F1 + 1},
+    {13, K_F1 + 2},   {14, K_F1 + 3}, {15, K_F1 + 4}, {17, K_F1 + 5},  {18, K_F1 + 6},
+    {19, K_F1 + 7},   {20, K_F1 + 8}, {21, K_F1 + 9}, {23, K_F1 + 10}, {24, K_F1 + 11},
 };
 
 // xterm's modifier parameter m: m - 1 holds Shift 1, Alt 2, Ctrl 4 (and Meta 8, taken as Alt).
 std::uint8_t ModifiersOfParameter(int m) {
     const int bits = m - 1;
     std::uint8_t modifiers = 0;
-    if (bits & 1) modifiers |= kModifierShift;
-    if (bits & 2) modifiers |= kModifierAlt;
-    if (bits & 4) modifiers |= kModifierCtrl;
-    if (bits & 8) modifiers |= kModifierAlt;
+    if (bits & 1) modifiers |= MODIFIER_SHIFT;
+    if (bits & 2) modifiers |= MODIFIER_ALT;
+    if (bits & 4) modifiers |= MODIFIER_CTRL;
+    if (bits & 8) modifiers |= MODIFIER_ALT;
     return modifiers;
 }
 
-constexpr char32_t kEscape = 0x1B;
-constexpr char32_t kPrefixCtrl = 0x0B;  // Ctrl+K
-constexpr char32_t kPrefixAlt = 0x01;   // Ctrl+A
+constexpr char32_t ESCAPE_CHARACTER = 0x1B;
+constexpr char32_t PREFIX_CTRL = 0x0B;  // Ctrl+K
+constexpr char32_t PREFIX_ALT = 0x01;   // Ctrl+A
 
 const NamedKey* FindNamedKey(int key) {
-    for (const auto& row : kNamedKeys) {
+    for (const auto& row : NAMED_KEYS) {
         if (row.key == key) return &row;
     }
     return nullptr;
 }
 
 const TypingKey* FindTypingKey(char32_t ch) {
-    for (const auto& row : kTypingKeys) {
+    for (const auto& row : TYPING_KEYS) {
         if (static_cast<char32_t>(row.base) == ch || static_cast<char32_t>(row.shifted) == ch) {
             return &row;
         }
@@ -235,9 +257,9 @@ const TypingKey* FindTypingKey(char32_t ch) {
 
 // Alt wins over Ctrl, Ctrl over Shift, as on the BIOS.
 std::uint16_t CodeOfNamedKey(const NamedKey& row, std::uint8_t modifiers) {
-    if (modifiers & kModifierAlt) return row.alt;
-    if (modifiers & kModifierCtrl) return row.ctrl;
-    if (modifiers & kModifierShift) return row.shift;
+    if (modifiers & MODIFIER_ALT) return row.alt;
+    if (modifiers & MODIFIER_CTRL) return row.ctrl;
+    if (modifiers & MODIFIER_SHIFT) return row.shift;
     return row.plain;
 }
 
@@ -245,23 +267,23 @@ std::uint16_t CodeOfCharacter(char32_t ch, std::uint8_t modifiers) {
     if (ch < 0x80) {
         const TypingKey* row = FindTypingKey(ch);
         if (row == nullptr) return 0;
-        if (modifiers & kModifierAlt) return row->alt;
-        if (modifiers & kModifierCtrl) return row->ctrl;
+        if (modifiers & MODIFIER_ALT) return row->alt;
+        if (modifiers & MODIFIER_CTRL) return row->ctrl;
         return static_cast<std::uint16_t>(row->scan << 8 | ch);
     }
     // Only the printable CP437 set is typed; its non-ASCII half has no scan code and no Ctrl or
     // Alt form.
-    const int byte = UnicodeToCp437(ch);
-    if (byte < 0x80 || byte > 0xFE || (modifiers & (kModifierCtrl | kModifierAlt))) return 0;
+    const int byte = platform::UnicodeToCp437(ch);
+    if (byte < 0x80 || byte > 0xFE || (modifiers & (MODIFIER_CTRL | MODIFIER_ALT))) return 0;
     return static_cast<std::uint16_t>(byte);
 }
 
 }  // namespace
 
-KIT_TERMINAL_KEYS::KIT_TERMINAL_KEYS(ExtendedKeyLookup lookup) {
+KIT_TERMINAL_KEYS::KIT_TERMINAL_KEYS(platform::ExtendedKeyLookup lookup) {
     if (lookup == nullptr) return;
-    for (const auto& stem : kExtendedStems) {
-        for (const auto& suffix : kExtendedSuffixes) {
+    for (const auto& stem : EXTENDED_STEMS) {
+        for (const auto& suffix : EXTENDED_SUFFIXES) {
             char name[16];
             std::snprintf(name, sizeof name, "%s%d", stem.stem, suffix.digit);
             const int code = lookup(name);
@@ -280,10 +302,10 @@ void KIT_TERMINAL_KEYS::Take(const TerminalInput& input, std::vector<KeyRecord>&
             sequenceLength_ = 0;
             return;
         }
-        TakeFresh(input, kModifierAlt, out);
+        TakeFresh(input, MODIFIER_ALT, out);
         return;
     }
-    if (!input.isKeyCode && input.value == kEscape) {
+    if (!input.isKeyCode && input.value == ESCAPE_CHARACTER) {
         escape_ = Escape::Pending;
         return;
     }
@@ -300,14 +322,14 @@ void KIT_TERMINAL_KEYS::Drained(std::vector<KeyRecord>& out) {
             if (prefix_ != Prefix::None) {
                 prefix_ = Prefix::None;
             } else {
-                Emit(Press{kEsc, 0, 0}, out);
+                Emit(Press{K_ESC, 0, 0}, out);
             }
             break;
         case Escape::Csi:
-            if (sequenceLength_ == 0) Emit(Press{kChar, '[', kModifierAlt}, out);
+            if (sequenceLength_ == 0) Emit(Press{K_CHAR, '[', MODIFIER_ALT}, out);
             break;
         case Escape::Ss3:
-            Emit(Press{kChar, 'O', kModifierAlt}, out);
+            Emit(Press{K_CHAR, 'O', MODIFIER_ALT}, out);
             break;
         case Escape::X10Mouse:
         case Escape::None:
@@ -381,15 +403,15 @@ void KIT_TERMINAL_KEYS::DecodeSequence(char introducer, char final, std::vector<
     const int first = any || count > 0 ? numbers[0] : 0;
     const std::uint8_t modifiers = count == 1 ? ModifiersOfParameter(numbers[1]) : 0;
     if (introducer == '[' && final == 'Z' && sequenceLength_ == 0) {
-        Emit(Press{kTab, 0, kModifierShift}, out);
+        Emit(Press{K_TAB, 0, MODIFIER_SHIFT}, out);
         return;
     }
     if (introducer == 'O' && final == 'M') {
-        Emit(Press{kPadEnter, 0, 0}, out);
+        Emit(Press{K_PAD_ENTER, 0, 0}, out);
         return;
     }
     if (final == '~' && introducer == '[') {
-        for (const auto& row : kTildeKeys) {
+        for (const auto& row : TILDE_KEYS) {
             if (row.number == first) {
                 Emit(Press{row.key, 0, modifiers}, out);
                 return;
@@ -399,7 +421,7 @@ void KIT_TERMINAL_KEYS::DecodeSequence(char introducer, char final, std::vector<
     }
     // A final letter takes no number but the 1 that carries a modifier.
     if (first > 1 || (count == 0 && any)) return;
-    for (const auto& row : kFinalKeys) {
+    for (const auto& row : FINAL_KEYS) {
         if (row.final == final) {
             Emit(Press{row.key, 0, modifiers}, out);
             return;
@@ -412,15 +434,15 @@ void KIT_TERMINAL_KEYS::DecodeSequence(char introducer, char final, std::vector<
 bool KIT_TERMINAL_KEYS::TakePrefix(const TerminalInput& input) {
     if (input.isKeyCode) return false;
     Prefix wanted = Prefix::None;
-    if (input.value == kPrefixCtrl) wanted = Prefix::Ctrl;
-    if (input.value == kPrefixAlt) wanted = Prefix::Alt;
+    if (input.value == PREFIX_CTRL) wanted = Prefix::Ctrl;
+    if (input.value == PREFIX_ALT) wanted = Prefix::Alt;
     if (wanted == Prefix::None) return false;
     prefix_ = prefix_ == wanted ? Prefix::None : wanted;
     return true;
 }
 
 bool KIT_TERMINAL_KEYS::PressOfKeyCode(int code, Press& press) const {
-    for (const auto& row : kCursesKeys) {
+    for (const auto& row : CURSES_KEYS) {
         if (row.code == code) {
             press = Press{row.key, 0, row.modifiers};
             return true;
@@ -432,9 +454,9 @@ bool KIT_TERMINAL_KEYS::PressOfKeyCode(int code, Press& press) const {
             return true;
         }
     }
-    for (const auto& block : kFunctionBlocks) {
+    for (const auto& block : FUNCTION_BLOCKS) {
         if (code >= KEY_F(block.first) && code < KEY_F(block.first + 12)) {
-            press = Press{kF1 + (code - KEY_F(block.first)), 0, block.modifiers};
+            press = Press{K_F1 + (code - KEY_F(block.first)), 0, block.modifiers};
             return true;
         }
     }
@@ -449,19 +471,19 @@ void KIT_TERMINAL_KEYS::TakeFresh(const TerminalInput& input, std::uint8_t meta,
     } else {
         const char32_t ch = input.value;
         if (ch == 0x0D) {
-            press.key = kEnter;
+            press.key = K_ENTER;
         } else if (ch == 0x09) {
-            press.key = kTab;
+            press.key = K_TAB;
         } else if (ch == 0x08 || ch == 0x7F) {
             // Terminals disagree on which of the two their Backspace sends.
-            press.key = kBackspace;
-        } else if (ch == kEscape) {
-            press.key = kEsc;
+            press.key = K_BACKSPACE;
+        } else if (ch == ESCAPE_CHARACTER) {
+            press.key = K_ESC;
         } else if (ch < 0x20) {
             // A control character is Ctrl with the key that types it.
-            constexpr char kControlKeys[] = "2abcdefghijklmnopqrstuvwxyz[\\]6-";
-            press.ch = static_cast<unsigned char>(kControlKeys[ch]);
-            press.modifiers = kModifierCtrl;
+            constexpr char CONTROL_KEYS[] = "2abcdefghijklmnopqrstuvwxyz[\\]6-";
+            press.ch = static_cast<unsigned char>(CONTROL_KEYS[ch]);
+            press.modifiers = MODIFIER_CTRL;
         } else if (ch >= 0x80 && ch < 0xA0) {
             return;  // C1 controls type nothing
         } else {
@@ -473,16 +495,14 @@ void KIT_TERMINAL_KEYS::TakeFresh(const TerminalInput& input, std::uint8_t meta,
 }
 
 void KIT_TERMINAL_KEYS::Emit(Press press, std::vector<KeyRecord>& out) {
-    if (prefix_ == Prefix::Ctrl) press.modifiers |= kModifierCtrl;
-    if (prefix_ == Prefix::Alt) press.modifiers |= kModifierAlt;
+    if (prefix_ == Prefix::Ctrl) press.modifiers |= MODIFIER_CTRL;
+    if (prefix_ == Prefix::Alt) press.modifiers |= MODIFIER_ALT;
     prefix_ = Prefix::None;
     std::uint16_t code = 0;
-    if (press.key == kChar) {
+    if (press.key == K_CHAR) {
         code = CodeOfCharacter(press.ch, press.modifiers);
     } else if (const NamedKey* row = FindNamedKey(press.key)) {
         code = CodeOfNamedKey(*row, press.modifiers);
     }
     if (code != 0) out.push_back(KeyRecord{code, press.modifiers});
 }
-
-}  // namespace platform

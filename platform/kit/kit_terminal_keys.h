@@ -16,9 +16,9 @@
 namespace platform {
 
 // Modifier bits of a KeyRecord: the kit's. Shift is reported as the left one.
-inline constexpr std::uint8_t kModifierShift = KIT_SHIFT_LEFT;
-inline constexpr std::uint8_t kModifierCtrl = KIT_CTRL;
-inline constexpr std::uint8_t kModifierAlt = KIT_ALT;
+inline constexpr std::uint8_t MODIFIER_SHIFT = KIT_SHIFT_LEFT;
+inline constexpr std::uint8_t MODIFIER_CTRL = KIT_CTRL;
+inline constexpr std::uint8_t MODIFIER_ALT = KIT_ALT;
 
 // One input as wget_wch delivered it.
 struct TerminalInput {
@@ -30,19 +30,21 @@ struct TerminalInput {
 // has none: tigetstr of the name, then key_defined of the string.
 using ExtendedKeyLookup = int (*)(const char* name);
 
+}  // namespace platform
+
 class KIT_TERMINAL_KEYS {
   public:
     // Asks lookup once for every modified key of the tables; null: no extended keys.
-    explicit KIT_TERMINAL_KEYS(ExtendedKeyLookup lookup = nullptr);
+    explicit KIT_TERMINAL_KEYS(platform::ExtendedKeyLookup lookup = nullptr);
 
     // Translates one input. Finished keys are appended to out; a lone Esc, a prefix and the start
     // of an unknown sequence wait for the next input.
-    void Take(const TerminalInput& input, std::vector<KeyRecord>& out);
+    void Take(const platform::TerminalInput& input, std::vector<platform::KeyRecord>& out);
 
     // The terminal has nothing more buffered. ncurses hands out a lone ESC only after the escape
     // delay (50 ms) passed without a following byte, so an Esc still waiting here is the Esc key
     // itself, and a sequence still open was cut off.
-    void Drained(std::vector<KeyRecord>& out);
+    void Drained(std::vector<platform::KeyRecord>& out);
 
     // Forgets a pending Esc, prefix or sequence (the screen was suspended meanwhile).
     void Reset();
@@ -62,12 +64,14 @@ class KIT_TERMINAL_KEYS {
         std::uint8_t modifiers;
     };
 
-    void TakeFresh(const TerminalInput& input, std::uint8_t meta, std::vector<KeyRecord>& out);
-    bool TakeSequenceByte(const TerminalInput& input, std::vector<KeyRecord>& out);
-    void DecodeSequence(char introducer, char final, std::vector<KeyRecord>& out);
-    bool TakePrefix(const TerminalInput& input);
+    void TakeFresh(const platform::TerminalInput& input, std::uint8_t meta,
+                   std::vector<platform::KeyRecord>& out);
+    bool TakeSequenceByte(const platform::TerminalInput& input,
+                          std::vector<platform::KeyRecord>& out);
+    void DecodeSequence(char introducer, char final, std::vector<platform::KeyRecord>& out);
+    bool TakePrefix(const platform::TerminalInput& input);
     bool PressOfKeyCode(int code, Press& press) const;
-    void Emit(Press press, std::vector<KeyRecord>& out);
+    void Emit(Press press, std::vector<platform::KeyRecord>& out);
 
     std::vector<Extended> extended_;
     Escape escape_ = Escape::None;
@@ -76,5 +80,3 @@ class KIT_TERMINAL_KEYS {
     int mouseBytes_ = 0;      // of an X10 mouse report ncurses did not take
     Prefix prefix_ = Prefix::None;
 };
-
-}  // namespace platform

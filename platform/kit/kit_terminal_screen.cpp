@@ -23,18 +23,26 @@
 #include "platform/terminal_guard.h"
 #include "platform/wait_set.h"
 
-namespace platform {
+using platform::CaretShape;
+using platform::KeyRecord;
+using platform::MouseRecord;
+using platform::SCREEN_COLUMNS;
+using platform::SCREEN_LINES;
+using platform::ScreenCell;
+using platform::TerminalInput;
+using platform::WaitSet;
+
 namespace {
 
-constexpr mmask_t kMouseEvents = ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION;
+constexpr mmask_t REPORTED_MOUSE_EVENTS = ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION;
 // Bounds of the input lanes: a flood of input while the kit does not read is dropped, not
 // gathered without end.
-constexpr std::size_t kLaneLimit = 512;
+constexpr std::size_t LANE_LIMIT = 512;
 // One read takes at most this many inputs, so a stream of input cannot keep it from returning.
-constexpr int kReadLimit = 4096;
+constexpr int READ_LIMIT = 4096;
 
 // DOS colour numbers (blue 1, red 4, brown 6) as curses' (red 1, blue 4, yellow 3).
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+constexpr short CURSES_COLOUR[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // Where the codeset is not UTF-8: the CP437 line, block and symbol characters the terminal's
@@ -45,7 +53,7 @@ struct LineGlyph {
     char acs;
 };
 
-constexpr LineGlyph kLineGlyphs[] = {
+constexpr LineGlyph LINE_GLYPHS[] = {
     {0xB3, 'x'}, {0xBA, 'x'}, {0xC4, 'q'}, {0xCD, 'q'},               // vertical, horizontal
     {0xDA, 'l'}, {0xC9, 'l'}, {0xD5, 'l'}, {0xD6, 'l'},               // upper left
     {0xBF, 'k'}, {0xBB, 'k'}, {0xB8, 'k'}, {0xB7, 'k'},               // upper right
@@ -66,13 +74,8 @@ constexpr LineGlyph kLineGlyphs[] = {
 
 // DECSCUSR shapes: a blinking underline while inserting, a blinking block while overstriking,
 // as the PC's hardware caret showed them.
-constexpr int kInsertShape = 3;
-constexpr int kOverstrikeShape = 1;
-
-std::uint64_t NowMs() {
-    const Services* set = InstalledServices();
-    return set != nullptr && set->clock != nullptr ? set->clock->Milliseconds() : 0;
-}
+constexpr int INSERT_SHAPE = 3;
+constexpr int OVERSTRIKE_SHAPE = 1;
 
 int LookupExtendedKey(const char* name) {
     const char* definition = tigetstr(name);
@@ -88,10 +91,10 @@ const char* Capability(const char* name) {
 
 // Breaks at spaces, but never inside a size such as "80 x 25".
 std::vector<std::string> WrapWords(std::string text, int width) {
-    constexpr char kTie = '\x01';
+    constexpr char TIE = '\x01';
     for (std::size_t at = text.find(" x "); at != std::string::npos; at = text.find(" x ", at)) {
-        text[at] = kTie;
-        text[at + 2] = kTie;
+        text[at] = TIE;
+        text[at + 2] = TIE;
     }
     std::vector<std::string> rows;
     std::string row;
@@ -117,24 +120,24 @@ std::vector<std::string> WrapWords(std::string text, int width) {
         }
     }
     if (!row.empty()) rows.push_back(row);
-    for (auto& r : rows) std::replace(r.begin(), r.end(), kTie, ' ');
+    for (auto& r : rows) std::replace(r.begin(), r.end(), TIE, ' ');
     return rows;
 }
 
 }  // namespace
 
-std::unique_ptr<KIT_TERMINAL_SCREEN> KIT_TERMINAL_SCREEN::Open(int inFd, int outFd,
-                                                               const char* terminalType,
-                                                               bool* typeRefused) {
+std::unique_ptr<KIT_TERMINAL_SCREEN> KIT_TERMINAL_SCREEN::Open(
+    int inFd, int outFd, const char* terminalType, platform::TerminalTypeFault* typeFault) {
     std::unique_ptr<KIT_TERMINAL_SCREEN> screen(new KIT_TERMINAL_SCREEN());
-    bool refused = false;
-    const bool started = screen->Start(inFd, outFd, terminalType, refused);
-    if (typeRefused != nullptr) *typeRefused = !started && refused;
+    platform::TerminalTypeFault fault = platform::TerminalTypeFault::NONE;
+    const bool started = screen->Start(inFd, outFd, terminalType, fault);
+    if (typeFault != nullptr) *typeFault = started ? platform::TerminalTypeFault::NONE : fault;
     if (!started) return nullptr;
     return screen;
 }
 
-bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType, bool& typeRefused) {
+bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType,
+                                platform::TerminalTypeFault& typeFault) {
     // Only the character type: numbers, collation and messages stay "C" for the whole program.
     std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -148,16 +151,15 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType, b
         if (out_ == nullptr && out >= 0) close(out);
         return false;
     }
-    if (!TerminalTypeUsable(terminalType, out)) {
-        typeRefused = true;
-        return false;
-    }
+    typeFault = platform::CheckTerminalType(terminalType, out);
+    if (typeFault != platform::TerminalTypeFault::NONE) return false;
     // Before ncurses changes anything: what the signal handlers and emergency exits put back.
-    guard_ = std::make_unique<TerminalGuard>(outFd);
+    guard_ = std::make_unique<platform::TerminalGuard>(outFd);
     terminal_ = newterm(terminalType, out_, in_);
     if (terminal_ == nullptr) return false;
     set_term(terminal_);
-    raw();  // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q become keys
+    platform::WakeOnWindowChange();  // after newterm: ncurses' own SIGWINCH handler comes first
+    raw();                           // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q become keys
     noecho();
     nonl();
     meta(stdscr, TRUE);
@@ -167,13 +169,13 @@ bool KIT_TERMINAL_SCREEN::Start(int inFd, int outFd, const char* terminalType, b
     set_escdelay(50);
     StartColours();
     BuildGlyphs();
-    mousemask(kMouseEvents, nullptr);
+    mousemask(REPORTED_MOUSE_EVENTS, nullptr);
     mouseinterval(0);  // the kit times double clicks itself
     shapeCapability_ = Capability("Ss");
     shapeReset_ = Capability("Se");
     keys_ = KIT_TERMINAL_KEYS(LookupExtendedKey);
-    grid_.assign(kScreenColumns * kScreenLines, ScreenCell{});
-    curs_set(0);
+    grid_.assign(SCREEN_COLUMNS * SCREEN_LINES, ScreenCell{});
+    SetCursorVisibility(0);
     CheckSize();
     repaintRequest_ = true;
     return true;
@@ -199,7 +201,7 @@ KIT_TERMINAL_SCREEN::~KIT_TERMINAL_SCREEN() {
 // is better than a stale copy of the program.
 void KIT_TERMINAL_SCREEN::ClearForLeaving() {
     erase();
-    curs_set(1);
+    SetCursorVisibility(1);
     refresh();
 }
 
@@ -213,13 +215,13 @@ void KIT_TERMINAL_SCREEN::StartColours() {
 void KIT_TERMINAL_SCREEN::BuildGlyphs() {
     for (int b = 0; b < 256; ++b) {
         Glyph& glyph = glyphs_[b];
-        const char32_t unicode = Cp437ToUnicode(static_cast<std::uint8_t>(b));
+        const char32_t unicode = platform::Cp437ToUnicode(static_cast<std::uint8_t>(b));
         // A glyph the locale does not know as one cell wide would shift the rest of the row.
         glyph.wide =
             wcwidth(static_cast<wchar_t>(unicode)) == 1 ? static_cast<wchar_t>(unicode) : L'?';
         glyph.plain = unicode < 0x80 ? unicode : '?';
     }
-    for (const auto& row : kLineGlyphs) glyphs_[row.cp437].plain = NCURSES_ACS(row.acs);
+    for (const auto& row : LINE_GLYPHS) glyphs_[row.cp437].plain = NCURSES_ACS(row.acs);
     glyphs_[0xFF].plain = ' ';
 }
 
@@ -231,9 +233,9 @@ void KIT_TERMINAL_SCREEN::Show(std::span<const ScreenCell> grid, int caretColumn
     caretLine_ = caretLine;
     caret_ = caret;
     if (suspended_ || tooSmall_) return;
-    for (int line = 0; line < kScreenLines; ++line) {
-        for (int column = 0; column < kScreenColumns; ++column) {
-            DrawCell(column, line, grid_[line * kScreenColumns + column]);
+    for (int line = 0; line < SCREEN_LINES; ++line) {
+        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+            DrawCell(column, line, grid_[line * SCREEN_COLUMNS + column]);
         }
     }
     PlaceCaret();
@@ -251,10 +253,7 @@ void KIT_TERMINAL_SCREEN::DrawCell(int column, int line, const ScreenCell& cell)
     const int background = cell.background & 15;
     attr_t attributes = A_NORMAL;
     if (colours_ == 8 && foreground >= 8) attributes |= A_BOLD;
-    if (colours_ == 0) {
-        if (foreground >= 8) attributes |= A_BOLD;
-        if (background != 0) attributes |= A_REVERSE;
-    }
+    if (colours_ == 0) attributes = static_cast<attr_t>(MonochromeAttributes(cell));
     const int pair = colours_ == 0 ? 0 : PairOf(foreground, background);
     const Glyph& glyph = glyphs_[cell.ch];
     const int y = originLine_ + line;
@@ -269,6 +268,21 @@ void KIT_TERMINAL_SCREEN::DrawCell(int column, int line, const ScreenCell& cell)
     }
 }
 
+// A light background is reverse video, as a grey window or menu looks on a monochrome screen,
+// so fields and buttons on their dark colours stand out of it. What only colour told apart gets
+// an attribute of its own: hot letters underlined, the focused control bold, marked text
+// reversed, greyed text dim where the terminal has it. A bright foreground is not made bold, or
+// every white-on-blue field would look current.
+unsigned long KIT_TERMINAL_SCREEN::MonochromeAttributes(const ScreenCell& cell) {
+    const int background = cell.background & 15;
+    attr_t attributes = background == 7 || background >= 8 ? A_REVERSE : A_NORMAL;
+    if ((cell.emphasis & platform::CELL_MARKED) != 0) attributes = A_REVERSE;
+    if ((cell.emphasis & platform::CELL_CURRENT) != 0) attributes |= A_BOLD;
+    if ((cell.emphasis & platform::CELL_HOT_KEY) != 0) attributes |= A_UNDERLINE;
+    if ((cell.emphasis & platform::CELL_GREYED) != 0) attributes |= A_DIM;
+    return attributes;
+}
+
 // Colour pairs are made on first use. With 8 colours a bright foreground is the bold form of
 // its dark colour and a bright background is its dark pair.
 int KIT_TERMINAL_SCREEN::PairOf(int foreground, int background) {
@@ -279,8 +293,8 @@ int KIT_TERMINAL_SCREEN::PairOf(int foreground, int background) {
     if (foreground == 7 && background == 0) return 0;
     short& pair = pairs_[foreground][background];
     if (pair == 0 && nextPair_ < COLOR_PAIRS) {
-        const short f = static_cast<short>(kCursesColour[foreground & 7] + (foreground & 8));
-        const short b = static_cast<short>(kCursesColour[background & 7] + (background & 8));
+        const short f = static_cast<short>(CURSES_COLOUR[foreground & 7] + (foreground & 8));
+        const short b = static_cast<short>(CURSES_COLOUR[background & 7] + (background & 8));
         if (init_pair(static_cast<short>(nextPair_), f, b) == OK) {
             pair = static_cast<short>(nextPair_++);
         }
@@ -289,15 +303,28 @@ int KIT_TERMINAL_SCREEN::PairOf(int foreground, int background) {
 }
 
 void KIT_TERMINAL_SCREEN::PlaceCaret() {
-    const bool onScreen = caretColumn_ >= 0 && caretColumn_ < kScreenColumns && caretLine_ >= 0 &&
-                          caretLine_ < kScreenLines;
+    const bool onScreen = caretColumn_ >= 0 && caretColumn_ < SCREEN_COLUMNS && caretLine_ >= 0 &&
+                          caretLine_ < SCREEN_LINES;
     if (caret_ == CaretShape::Hidden || !onScreen) {
-        curs_set(0);
+        SetCursorVisibility(0);
         return;
     }
     SetCaretShape(caret_);
-    curs_set(caret_ == CaretShape::Insert ? 1 : 2);
+    // Without a shape capability the overstrike caret is the terminal's "very visible" one,
+    // which many terminals show as a block.
+    const bool veryVisible = caret_ == CaretShape::Overstrike && shapeCapability_ == nullptr;
+    SetCursorVisibility(veryVisible ? 2 : 1);
     move(originLine_ + caretLine_, originColumn_ + caretColumn_);
+}
+
+// A hidden cursor is shown normally before it is made very visible: in some terminfo entries
+// (tmux, screen) cvvis only makes a shown cursor stand out and never shows a hidden one, so the
+// overstrike caret would stay hidden once a button or a menu had hidden it.
+void KIT_TERMINAL_SCREEN::SetCursorVisibility(int visibility) {
+    if (visibility == cursorVisibility_) return;
+    if (visibility == 2 && cursorVisibility_ != 1) curs_set(1);
+    curs_set(visibility);
+    cursorVisibility_ = visibility;
 }
 
 void KIT_TERMINAL_SCREEN::SetCaretShape(CaretShape shape) {
@@ -305,7 +332,7 @@ void KIT_TERMINAL_SCREEN::SetCaretShape(CaretShape shape) {
     // An emergency exit puts the terminal's own shape back too, where the terminal knows how.
     if (shapeReset_ != nullptr) guard_->ResetsCaretShape();
     WriteControl(
-        tiparm(shapeCapability_, shape == CaretShape::Insert ? kInsertShape : kOverstrikeShape));
+        tiparm(shapeCapability_, shape == CaretShape::Insert ? INSERT_SHAPE : OVERSTRIKE_SHAPE));
     shownShape_ = shape;
     shapeSet_ = true;
 }
@@ -328,14 +355,14 @@ void KIT_TERMINAL_SCREEN::CheckSize() {
     int columns = 0;
     getmaxyx(stdscr, lines, columns);
     const bool wasSmall = tooSmall_;
-    tooSmall_ = columns < kScreenColumns || lines < kScreenLines;
+    tooSmall_ = columns < SCREEN_COLUMNS || lines < SCREEN_LINES;
     if (tooSmall_) {
         buttons_ = 0;
         ShowTooSmall();
         return;
     }
-    originColumn_ = (columns - kScreenColumns) / 2;
-    originLine_ = (lines - kScreenLines) / 2;
+    originColumn_ = (columns - SCREEN_COLUMNS) / 2;
+    originLine_ = (lines - SCREEN_LINES) / 2;
     if (wasSmall) {
         while (!heldKeys_.empty()) {
             PushKey(heldKeys_.front());
@@ -359,7 +386,7 @@ void KIT_TERMINAL_SCREEN::ShowTooSmall() {
             mvaddnstr(top + static_cast<int>(i), left, rows[i].c_str(), columns);
         }
     }
-    curs_set(0);
+    SetCursorVisibility(0);
     refresh();
 }
 
@@ -381,7 +408,7 @@ void KIT_TERMINAL_SCREEN::ReadInput() {
     if (suspended_ || terminal_ == nullptr) return;
     std::vector<KeyRecord> keys;
     bool drained = false;
-    for (int n = 0; n < kReadLimit; ++n) {
+    for (int n = 0; n < READ_LIMIT; ++n) {
         wint_t value = 0;
         const int result = wget_wch(stdscr, &value);
         if (result == ERR) {
@@ -424,7 +451,7 @@ void KIT_TERMINAL_SCREEN::TakeMouse() {
         unsigned bit;
         mmask_t pressed, released, clicked, doubleClicked, tripleClicked;
     };
-    static constexpr Button kButtons[] = {
+    static constexpr Button MOUSE_BUTTONS[] = {
         {MOUSE_LEFT, BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, BUTTON1_DOUBLE_CLICKED,
          BUTTON1_TRIPLE_CLICKED},
         {MOUSE_RIGHT, BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, BUTTON3_DOUBLE_CLICKED,
@@ -433,7 +460,7 @@ void KIT_TERMINAL_SCREEN::TakeMouse() {
     const int column = event.x - originColumn_;
     const int line = event.y - originLine_;
     bool reported = false;
-    for (const auto& button : kButtons) {
+    for (const auto& button : MOUSE_BUTTONS) {
         const mmask_t state = event.bstate;
         int clicks = 0;
         if (state & button.clicked) clicks = 1;
@@ -457,29 +484,29 @@ void KIT_TERMINAL_SCREEN::TakeMouse() {
 bool KIT_TERMINAL_SCREEN::ReportMouse(int column, int line, unsigned buttons, bool move) {
     const bool changed = buttons != buttons_;
     if (!changed && !move) return false;  // the release of a press that was dropped
-    const bool inside = column >= 0 && column < kScreenColumns && line >= 0 && line < kScreenLines;
+    const bool inside = column >= 0 && column < SCREEN_COLUMNS && line >= 0 && line < SCREEN_LINES;
     if (!inside) {
         if (buttons & ~buttons_) return false;  // a press beside the logical screen is dropped
         if (!changed && buttons == 0) return false;
         // A release or a drag outside still reaches the kit, at the nearest edge, so that no
         // button stays down for it.
-        column = std::clamp(column, 0, kScreenColumns - 1);
-        line = std::clamp(line, 0, kScreenLines - 1);
+        column = std::clamp(column, 0, SCREEN_COLUMNS - 1);
+        line = std::clamp(line, 0, SCREEN_LINES - 1);
     }
     buttons_ = buttons;
-    if (mouseLane_.size() < kLaneLimit) mouseLane_.push_back(MouseRecord{column, line, buttons});
+    if (mouseLane_.size() < LANE_LIMIT) mouseLane_.push_back(MouseRecord{column, line, buttons});
     return changed;
 }
 
 void KIT_TERMINAL_SCREEN::PushKey(const KeyRecord& key) {
     std::deque<KeyRecord>& lane = tooSmall_ ? heldKeys_ : keyLane_;
-    if (lane.size() < kLaneLimit) lane.push_back(key);
+    if (lane.size() < LANE_LIMIT) lane.push_back(key);
 }
 
 void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
     pollfd fds[2];
     std::size_t count = 0;
-    const int signals = SignalWakeDescriptor();
+    const int signals = platform::SignalWakeDescriptor();
     int terminalSlot = -1;
     int signalSlot = -1;
     if (!suspended_ && in_ != nullptr && !terminalGone_) {
@@ -490,7 +517,7 @@ void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
         signalSlot = static_cast<int>(count);
         fds[count++] = pollfd{signals, POLLIN, 0};
     }
-    wait.WaitOnce(std::span<pollfd>(fds, count), std::max(0, timeoutMs), NowMs());
+    wait.WaitOnce(std::span<pollfd>(fds, count), timeoutMs < 0 ? -1 : timeoutMs);
     if (signalSlot >= 0 && (fds[signalSlot].revents & POLLIN)) HandleSignalWake();
     if (terminalSlot >= 0 && (fds[terminalSlot].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
         !(fds[terminalSlot].revents & POLLIN)) {
@@ -503,23 +530,24 @@ void KIT_TERMINAL_SCREEN::Wait(WaitSet& wait, int timeoutMs) {
 }
 
 void KIT_TERMINAL_SCREEN::HandleSignalWake() {
-    switch (TakeJobControlRequest()) {
-        case JobControl::Stop:
+    switch (platform::TakeJobControlRequest()) {
+        case platform::JobControl::Stop:
             if (suspended_) break;
             Suspend();
             std::raise(SIGSTOP);
             Resume();
             break;
-        case JobControl::Continue:
+        case platform::JobControl::Continue:
             // Stopped from outside (SIGSTOP): the terminal may have been used meanwhile.
             if (!suspended_) {
                 reset_prog_mode();
                 shapeSet_ = false;
+                cursorVisibility_ = -1;
                 Redraw();
                 repaintRequest_ = true;
             }
             break;
-        case JobControl::None:
+        case platform::JobControl::None:
             break;
     }
 }
@@ -538,6 +566,7 @@ void KIT_TERMINAL_SCREEN::Suspend() {
     def_prog_mode();
     mousemask(0, nullptr);
     endwin();  // caret shown, alternate screen left, the saved terminal modes back
+    cursorVisibility_ = -1;
     suspended_ = true;
     buttons_ = 0;
     keys_.Reset();
@@ -548,7 +577,7 @@ void KIT_TERMINAL_SCREEN::Resume() {
     reset_prog_mode();
     suspended_ = false;
     guard_->Arm();
-    mousemask(kMouseEvents, nullptr);
+    mousemask(REPORTED_MOUSE_EVENTS, nullptr);
     // The size may have changed while the shell had the terminal.
     CheckSize();
     repaintRequest_ = true;
@@ -563,12 +592,12 @@ KIT_TERMINAL_SCREEN_FACTORY::KIT_TERMINAL_SCREEN_FACTORY(std::string programName
                                                          int outFd)
     : programName_(std::move(programName)), inFd_(inFd), outFd_(outFd) {}
 
-std::unique_ptr<Screen> KIT_TERMINAL_SCREEN_FACTORY::Open() {
-    typeRefused_ = false;
+std::unique_ptr<platform::Screen> KIT_TERMINAL_SCREEN_FACTORY::Open() {
+    typeFault_ = platform::TerminalTypeFault::NONE;
     if (!isatty(inFd_) || !isatty(outFd_)) return nullptr;
-    std::unique_ptr<Screen> screen =
-        KIT_TERMINAL_SCREEN::Open(inFd_, outFd_, nullptr, &typeRefused_);
-    if (typeRefused_) {
+    std::unique_ptr<platform::Screen> screen =
+        KIT_TERMINAL_SCREEN::Open(inFd_, outFd_, nullptr, &typeFault_);
+    if (typeFault_ != platform::TerminalTypeFault::NONE) {
         const char* type = std::getenv("TERM");
         terminalType_ = type != nullptr ? type : "";
     }
@@ -576,7 +605,7 @@ std::unique_ptr<Screen> KIT_TERMINAL_SCREEN_FACTORY::Open() {
 }
 
 std::string KIT_TERMINAL_SCREEN_FACTORY::NeedsTerminalText() const {
-    if (!typeRefused_) return programName_ + ": needs a terminal";
+    if (typeFault_ == platform::TerminalTypeFault::NONE) return programName_ + ": needs a terminal";
     if (terminalType_.empty()) {
         return programName_ + ": TERM is not set; set it to the terminal's type, for example " +
                "TERM=xterm-256color";
@@ -587,8 +616,9 @@ std::string KIT_TERMINAL_SCREEN_FACTORY::NeedsTerminalText() const {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte >= 0x7F) c = '?';
     }
-    return programName_ + ": the terminal type TERM=" + shown +
-           " is not known here; set TERM to the terminal's type, for example TERM=xterm-256color";
+    const char* why = typeFault_ == platform::TerminalTypeFault::CANNOT_ADDRESS
+                          ? " cannot place the cursor, which a full screen needs"
+                          : " is not known here";
+    return programName_ + ": the terminal type TERM=" + shown + why +
+           "; set TERM to the terminal's type, for example TERM=xterm-256color";
 }
-
-}  // namespace platform

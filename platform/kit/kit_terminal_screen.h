@@ -14,31 +14,30 @@
 #include <vector>
 
 #include "platform/kit/kit_terminal_keys.h"
+#include "platform/kit/kit_terminal_type.h"
 #include "platform/screen.h"
 #include "platform/terminal_guard.h"
 
 struct screen;  // ncurses' SCREEN
 
-namespace platform {
-
-class KIT_TERMINAL_SCREEN : public Screen {
+class KIT_TERMINAL_SCREEN : public platform::Screen {
   public:
     // Takes the terminal on inFd and outFd, of the type given (null: $TERM). Sets LC_CTYPE from
     // the environment, and nothing else of the locale. Null when ncurses cannot start; then
-    // *typeRefused tells whether it was the terminal type (unknown, or too simple for a screen).
-    static std::unique_ptr<KIT_TERMINAL_SCREEN> Open(int inFd, int outFd,
-                                                     const char* terminalType = nullptr,
-                                                     bool* typeRefused = nullptr);
+    // *typeFault tells whether it was the terminal type, and why.
+    static std::unique_ptr<KIT_TERMINAL_SCREEN> Open(
+        int inFd, int outFd, const char* terminalType = nullptr,
+        platform::TerminalTypeFault* typeFault = nullptr);
     ~KIT_TERMINAL_SCREEN() override;
     KIT_TERMINAL_SCREEN(const KIT_TERMINAL_SCREEN&) = delete;
     KIT_TERMINAL_SCREEN& operator=(const KIT_TERMINAL_SCREEN&) = delete;
 
-    void Show(std::span<const ScreenCell> grid, int caretColumn, int caretLine,
-              CaretShape caret) override;
-    bool NextKey(KeyRecord& key) override;
-    bool NextMouse(MouseRecord& mouse) override;
+    void Show(std::span<const platform::ScreenCell> grid, int caretColumn, int caretLine,
+              platform::CaretShape caret) override;
+    bool NextKey(platform::KeyRecord& key) override;
+    bool NextMouse(platform::MouseRecord& mouse) override;
     void ReadInput() override;
-    void Wait(WaitSet& wait, int timeoutMs) override;
+    void Wait(platform::WaitSet& wait, int timeoutMs) override;
     bool TakeRepaintRequest() override;
     void Suspend() override;
     void Resume() override;
@@ -48,25 +47,29 @@ class KIT_TERMINAL_SCREEN : public Screen {
     bool TooSmall() const { return tooSmall_; }
     // The message for a terminal of that size.
     static std::string TooSmallText(int columns, int lines);
+    // The curses attributes of a cell on a terminal without colours (an attr_t).
+    static unsigned long MonochromeAttributes(const platform::ScreenCell& cell);
 
   private:
     KIT_TERMINAL_SCREEN() = default;
-    bool Start(int inFd, int outFd, const char* terminalType, bool& typeRefused);
+    bool Start(int inFd, int outFd, const char* terminalType,
+               platform::TerminalTypeFault& typeFault);
     void StartColours();
     void BuildGlyphs();
     void CheckSize();
     void ShowTooSmall();
     void Redraw();
-    void DrawCell(int column, int line, const ScreenCell& cell);
+    void DrawCell(int column, int line, const platform::ScreenCell& cell);
     int PairOf(int foreground, int background);
     void PlaceCaret();
-    void SetCaretShape(CaretShape shape);
+    void SetCaretShape(platform::CaretShape shape);
+    void SetCursorVisibility(int visibility);  // as curs_set: 0 hidden, 1 normal, 2 very visible
     void WriteControl(const char* text);
     void ClearForLeaving();
-    bool TakeInput(int result, unsigned value, std::vector<KeyRecord>& keys);
+    bool TakeInput(int result, unsigned value, std::vector<platform::KeyRecord>& keys);
     void TakeMouse();
     bool ReportMouse(int column, int line, unsigned buttons, bool move);
-    void PushKey(const KeyRecord& key);
+    void PushKey(const platform::KeyRecord& key);
     void HandleSignalWake();
 
     struct Glyph {
@@ -76,7 +79,7 @@ class KIT_TERMINAL_SCREEN : public Screen {
 
     std::FILE* in_ = nullptr;
     std::FILE* out_ = nullptr;
-    std::unique_ptr<TerminalGuard> guard_;
+    std::unique_ptr<platform::TerminalGuard> guard_;
     ::screen* terminal_ = nullptr;
     bool utf8_ = false;
     int colours_ = 0;  // 16, 8 or 0
@@ -93,39 +96,38 @@ class KIT_TERMINAL_SCREEN : public Screen {
     bool repaintRequest_ = false;
     bool terminalGone_ = false;  // the tty hung up
 
-    std::vector<ScreenCell> grid_;
+    std::vector<platform::ScreenCell> grid_;
     int caretColumn_ = 0;
     int caretLine_ = 0;
-    CaretShape caret_ = CaretShape::Hidden;
-    CaretShape shownShape_ = CaretShape::Hidden;
+    platform::CaretShape caret_ = platform::CaretShape::Hidden;
+    platform::CaretShape shownShape_ = platform::CaretShape::Hidden;
     bool shapeSet_ = false;
+    int cursorVisibility_ = -1;  // what curs_set was last given; -1: unknown (after endwin)
 
     KIT_TERMINAL_KEYS keys_;
-    std::deque<KeyRecord> keyLane_;
-    std::deque<KeyRecord> heldKeys_;  // typed while the terminal is too small
-    std::deque<MouseRecord> mouseLane_;
+    std::deque<platform::KeyRecord> keyLane_;
+    std::deque<platform::KeyRecord> heldKeys_;  // typed while the terminal is too small
+    std::deque<platform::MouseRecord> mouseLane_;
     unsigned buttons_ = 0;
 };
 
 // Opens the terminal screen on stdin and stdout, when both are terminals.
-class KIT_TERMINAL_SCREEN_FACTORY : public ScreenFactory {
+class KIT_TERMINAL_SCREEN_FACTORY : public platform::ScreenFactory {
   public:
     explicit KIT_TERMINAL_SCREEN_FACTORY(std::string programName = "kprog", int inFd = 0,
                                          int outFd = 1);
-    std::unique_ptr<Screen> Open() override;
+    std::unique_ptr<platform::Screen> Open() override;
 
     void SetProgramName(std::string programName) { programName_ = std::move(programName); }
     // What the program prints to stderr before it ends with status 2 when Open answered null:
-    // "kprog80: needs a terminal", or, when the terminal's type was refused, a message that
-    // names TERM.
+    // "kprog80: needs a terminal", or, when the terminal's type was refused (unknown, or one
+    // that cannot place the cursor), a message that names TERM.
     std::string NeedsTerminalText() const;
 
   private:
     std::string programName_;
     int inFd_;
     int outFd_;
-    bool typeRefused_ = false;
+    platform::TerminalTypeFault typeFault_ = platform::TerminalTypeFault::NONE;
     std::string terminalType_;  // TERM when its type was refused
 };
-
-}  // namespace platform

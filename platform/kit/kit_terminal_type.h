@@ -5,9 +5,16 @@
 
 namespace platform {
 
-// False for a type terminfo does not know, or a generic one with too little in it for a screen
-// (null: $TERM). newterm refuses such a type as well, but leaks its half-made screen doing so,
-// and by then the terminal guard would write its reset string to a terminal of unknown kind.
-bool TerminalTypeUsable(const char* terminalType, int fd);
+enum class TerminalTypeFault {
+    NONE,
+    UNKNOWN,         // terminfo does not know it, or knows only a generic type too vague for it
+    CANNOT_ADDRESS,  // no cursor addressing (dumb, a printing terminal): no screen can be drawn
+};
+
+// The fault of a terminal type (null: $TERM), NONE when a full screen can be drawn on it.
+// newterm refuses an unknown type as well, but leaks its half-made screen doing so, and by then
+// the terminal guard would write its reset string to a terminal of unknown kind. A type without
+// cursor addressing newterm accepts, and the program would then wait behind a blank screen.
+TerminalTypeFault CheckTerminalType(const char* terminalType, int fd);
 
 }  // namespace platform

@@ -14,12 +14,6 @@
 
 namespace {
 
-KIT_EVENT Plain(int type) {
-    KIT_EVENT event;
-    event.type = type;
-    return event;
-}
-
 KIT_WINDOW* AsWindow(KIT_WINDOW_OBJECT* object) {
     return dynamic_cast<KIT_WINDOW*>(object);
 }
@@ -263,9 +257,9 @@ void KIT_WINDOW::SetCurrent(KIT_WINDOW_OBJECT* object) {
     if (object == current_) return;
     if (object != nullptr && object->parent_ != this) return;
     const bool tell = IsContainer() && IsFocused();
-    if (tell && current_ != nullptr) current_->Event(Plain(SYS_NON_CURRENT));
+    if (tell && current_ != nullptr) current_->Event(KitEventOf(SYS_NON_CURRENT));
     current_ = object;
-    if (tell && current_ != nullptr) current_->Event(Plain(SYS_CURRENT));
+    if (tell && current_ != nullptr) current_->Event(KitEventOf(SYS_CURRENT));
     KitScreenChanged();
 }
 
@@ -445,13 +439,8 @@ void ShowHelp(KIT_WINDOW& window) {
     kitHelpSystem->ShowTopic(kitWindowManager, o->helpContext);
 }
 
-void PutEvent(int type) {
-    if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return;
-    KitEventPut(*kitWindowManager->eventManager, Plain(type));
-}
-
 int Maximize(KIT_WINDOW& window, bool toggle) {
-    KIT_EVENT changed = Plain(SYS_CHANGED);
+    KIT_EVENT changed = KitEventOf(SYS_CHANGED);
     if ((window.status & OS_MAXIMIZED) != 0) {
         window.status &= ~OS_MAXIMIZED;
         changed.region = window.restoreRegion;
@@ -488,7 +477,7 @@ int HotKey(KIT_WINDOW& window, char letter) {
     if (target == nullptr) return EVT_NOT_PROCESSED;
     KitFocus(target);
     if (auto* button = dynamic_cast<KIT_BUTTON*>(target)) {
-        KIT_EVENT press = Plain(EVT_SELECT);
+        KIT_EVENT press = KitEventOf(EVT_SELECT);
         return button->Press(press);
     }
     return EVT_SELECT;
@@ -548,7 +537,7 @@ int KitWindowEvent(KIT_WINDOW& window, const KIT_EVENT& event) {
                 window.relative = event.region;
             }
             window.LayOut();
-            ToChildren(window, Plain(SYS_CREATE));
+            ToChildren(window, KitEventOf(SYS_CREATE));
             KitScreenChanged();
             return SYS_CHANGED;
         case SYS_CURRENT:
@@ -572,7 +561,7 @@ int KitWindowEvent(KIT_WINDOW& window, const KIT_EVENT& event) {
             return EVT_HELP;
         case EVT_CANCEL:
         case KIT_CLOSE_REQUEST:
-            if ((window.advancedFlags & OAF_LOCKED) == 0) PutEvent(EVT_CLOSE);
+            if ((window.advancedFlags & OAF_LOCKED) == 0) KitEventPost(EVT_CLOSE);
             return logical;
         case EVT_MOVE:
         case EVT_SIZE:
@@ -684,22 +673,37 @@ void KitFocus(KIT_WINDOW_OBJECT* object) {
     KIT_WINDOW_OBJECT* old = FocusLeaf(top);
     const bool front = kitWindowManager != nullptr && kitWindowManager->Front() == top;
     if (old == object) return;
-    if (front && old != top && old != nullptr) old->Event(Plain(SYS_NON_CURRENT));
+    if (front && old != top && old != nullptr) old->Event(KitEventOf(SYS_NON_CURRENT));
     for (KIT_WINDOW_OBJECT* o = object; o->Parent() != nullptr; o = o->Parent()) {
         KIT_WINDOW* window = AsWindow(o->Parent());
         if (window == nullptr) return;  // not inside windows all the way up
         window->current_ = o;
     }
     KitScreenChanged();
-    if (front) object->Event(Plain(SYS_CURRENT));
+    if (front) object->Event(KitEventOf(SYS_CURRENT));
 }
 
 int KitSendValue(KIT_WINDOW_OBJECT* object, KIT_EVENT& /*event*/, int code) {
-    if (object != nullptr) PutEvent(object->value);
+    if (object != nullptr) KitEventPost(object->value);
     return code;
 }
 
 // ---- Texts -------------------------------------------------------------------------------------
+
+void KIT_OBJECT_TEXT::Set(const char* text, bool shared) {
+    if (text == nullptr) text = "";
+    if (shared) {
+        text_ = text;
+    } else {
+        own_ = text;
+        text_ = own_.c_str();
+    }
+}
+
+void KIT_OBJECT_TEXT::Own(std::string text) {
+    own_ = std::move(text);
+    text_ = own_.c_str();
+}
 
 std::string KitShownText(std::string_view text) {
     std::string out(text);

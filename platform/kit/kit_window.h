@@ -229,6 +229,26 @@ int KitSendValue(KIT_WINDOW_OBJECT* object, KIT_EVENT& event, int code);
 // "Radio.dat" and "radio.dat"). For buttons, strings and anything else with a text.
 int KitTextCompare(const KIT_ELEMENT* a, const KIT_ELEMENT* b);
 
+// The text a control holds: with OF_SHARED_TEXT the caller's own, shown uncopied (it must
+// outlive the control), else a copy the control keeps. An edit always goes to the copy, so a
+// shared text of the caller is never written.
+class KIT_OBJECT_TEXT {
+  public:
+    KIT_OBJECT_TEXT() = default;
+    KIT_OBJECT_TEXT(const KIT_OBJECT_TEXT&) = delete;
+    KIT_OBJECT_TEXT& operator=(const KIT_OBJECT_TEXT&) = delete;
+
+    // Shares or copies the text; null is the empty text.
+    void Set(const char* text, bool shared);
+    // Takes an edited text as the control's own.
+    void Own(std::string text);
+    const char* Get() const { return text_; }
+
+  private:
+    const char* text_ = "";
+    std::string own_;
+};
+
 // A text without its hot-key marker: the first '~' or '&' is dropped.
 std::string KitShownText(std::string_view text);
 // The marked letter, lower case, or 0.

@@ -9,12 +9,6 @@ KIT_WINDOW_MANAGER* kitWindowManager = nullptr;
 
 namespace {
 
-KIT_EVENT Plain(int type) {
-    KIT_EVENT event;
-    event.type = type;
-    return event;
-}
-
 bool IsPositional(int type) {
     return type == DEV_MOUSE || (type >= EVT_MOUSE_MOVE && type <= EVT_END_ALT_SELECT);
 }
@@ -113,6 +107,12 @@ void KIT_WINDOW_MANAGER::CloseOverlay() {
     overlay_ = nullptr;
     if (overlay != nullptr) overlay->OverlayClosed();
     KitScreenChanged();
+}
+
+void KIT_OVERLAY::ShutOverlay() {
+    if (kitWindowManager != nullptr && kitWindowManager->Overlay() == this) {
+        kitWindowManager->CloseOverlay();
+    }
 }
 
 void KIT_WINDOW_MANAGER::BeginMoveOrSize(KIT_WINDOW* window, bool size) {
@@ -235,7 +235,7 @@ int KIT_WINDOW_MANAGER::MoveOrSizeKey(const KIT_EVENT& event) {
         r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
     }
     if (r == window->relative) return logical;
-    KIT_EVENT changed = Plain(SYS_CHANGED);
+    KIT_EVENT changed = KitEventOf(SYS_CHANGED);
     changed.region = r;
     window->Event(changed);
     return logical;
@@ -249,25 +249,25 @@ void KitWindowManagerAdd(KIT_WINDOW_MANAGER& manager, KIT_WINDOW* window) {
     if (manager.overlay_ != nullptr) manager.CloseOverlay();
     KIT_WINDOW* old = manager.Front();
     if (it != windows.end()) {
-        if (old != nullptr) old->Event(Plain(SYS_NON_CURRENT));
+        if (old != nullptr) old->Event(KitEventOf(SYS_NON_CURRENT));
         windows.erase(std::find(windows.begin(), windows.end(), window));
         windows.insert(windows.begin(), window);
-        window->Event(Plain(SYS_CURRENT));
+        window->Event(KitEventOf(SYS_CURRENT));
         KitScreenChanged();
         return;
     }
     if (!window->initialized_) {
         window->initialized_ = true;
-        window->Event(Plain(SYS_INITIALIZE));
+        window->Event(KitEventOf(SYS_INITIALIZE));
     }
-    window->Event(Plain(SYS_CREATE));
+    window->Event(KitEventOf(SYS_CREATE));
     if (!window->IsLaidOut()) window->LayOut();
     window->everShown_ = true;
-    if (old != nullptr) old->Event(Plain(SYS_NON_CURRENT));
+    if (old != nullptr) old->Event(KitEventOf(SYS_NON_CURRENT));
     if (std::find(windows.begin(), windows.end(), window) == windows.end()) {
         windows.insert(windows.begin(), window);
     }
-    window->Event(Plain(SYS_CURRENT));
+    window->Event(KitEventOf(SYS_CURRENT));
     KitScreenChanged();
 }
 
@@ -280,10 +280,10 @@ void KitWindowManagerRemove(KIT_WINDOW_MANAGER& manager, KIT_WINDOW* window) {
         KIT_WINDOW_OBJECT* owner = manager.overlay_->OverlayOwner();
         if (front || (owner != nullptr && owner->TopWindow() == window)) manager.CloseOverlay();
     }
-    if (front) window->Event(Plain(SYS_NON_CURRENT));
+    if (front) window->Event(KitEventOf(SYS_NON_CURRENT));
     manager.Unlink(window);
-    window->Event(Plain(SYS_REMOVED));
-    if (front && manager.Front() != nullptr) manager.Front()->Event(Plain(SYS_CURRENT));
+    window->Event(KitEventOf(SYS_REMOVED));
+    if (front && manager.Front() != nullptr) manager.Front()->Event(KitEventOf(SYS_CURRENT));
     KitScreenChanged();
 }
 
@@ -325,4 +325,9 @@ int KitWindowManagerEvent(KIT_WINDOW_MANAGER& manager, const KIT_EVENT& event) {
     KIT_WINDOW* front = manager.Front();
     if (front == nullptr) return EVT_NOT_PROCESSED;
     return front->Event(event);
+}
+
+int KitEventPost(int type) {
+    if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return -1;
+    return KitEventPut(*kitWindowManager->eventManager, KitEventOf(type));
 }

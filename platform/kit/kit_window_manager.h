@@ -29,6 +29,9 @@ class KIT_OVERLAY {
 
   protected:
     ~KIT_OVERLAY() = default;
+    // Closes it when it is the window manager's open overlay (OverlayClosed follows); nothing
+    // otherwise, so a menu or list already shut or never opened leaves another one open.
+    void ShutOverlay();
 };
 
 class KIT_WINDOW_MANAGER {
@@ -109,3 +112,6 @@ void KitWindowManagerRemove(KIT_WINDOW_MANAGER& manager, KIT_WINDOW* window);
 bool KitWindowManagerShows(const KIT_WINDOW_MANAGER& manager, const KIT_WINDOW* window);
 // Handles one event taken from the queue; answers EVT_EXIT to end the main loop.
 int KitWindowManagerEvent(KIT_WINDOW_MANAGER& manager, const KIT_EVENT& event);
+// Puts KitEventOf(type) at the back of the window manager's queue: 0, or -1 when there is no
+// window manager or event manager, or the queue is full.
+int KitEventPost(int type);

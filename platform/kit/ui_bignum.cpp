@@ -6,28 +6,28 @@
 
 namespace {
 
-constexpr std::int64_t kPowers[] = {1,
-                                    10,
-                                    100,
-                                    1000,
-                                    10000,
-                                    100000,
-                                    1000000,
-                                    10000000,
-                                    100000000,
-                                    1000000000,
-                                    10000000000,
-                                    100000000000,
-                                    1000000000000,
-                                    10000000000000,
-                                    100000000000000,
-                                    1000000000000000,
-                                    10000000000000000,
-                                    100000000000000000,
-                                    1000000000000000000};
+constexpr std::int64_t POWERS_OF_TEN[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000,
+                                          1000000000000000000};
 
-constexpr __int128 kMax = std::numeric_limits<std::int64_t>::max();
-constexpr __int128 kMin = std::numeric_limits<std::int64_t>::min();
+constexpr __int128 LARGEST = std::numeric_limits<std::int64_t>::max();
+constexpr __int128 SMALLEST = std::numeric_limits<std::int64_t>::min();
 
 // Divides, rounding half away from zero.
 __int128 DivideRounded(__int128 numerator, __int128 divisor) {
@@ -48,7 +48,7 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 UI_BIGNUM::UI_BIGNUM(std::int64_t integer) {
-    *this = Checked(static_cast<__int128>(integer) * kScale, true);
+    *this = Checked(static_cast<__int128>(integer) * SCALE, true);
 }
 
 UI_BIGNUM::UI_BIGNUM(double value) {
@@ -93,21 +93,21 @@ bool UI_BIGNUM::Parse(std::string_view text) {
         digits = true;
         if (!point) {
             magnitude = magnitude * 10 + (c - '0');
-            if (magnitude > kMax) return false;  // far beyond the range: stop growing
-        } else if (decimals < kDecimals) {
+            if (magnitude > LARGEST) return false;  // far beyond the range: stop growing
+        } else if (decimals < DECIMALS) {
             magnitude = magnitude * 10 + (c - '0');
             ++decimals;
-        } else if (decimals == kDecimals) {
+        } else if (decimals == DECIMALS) {
             roundUp = c >= '5';  // only the first dropped digit decides half away from zero
             ++decimals;
         }
     }
     if (!digits) return false;
-    if (decimals > kDecimals) decimals = kDecimals;
-    if (!point || decimals < kDecimals) magnitude *= kPowers[kDecimals - decimals];
+    if (decimals > DECIMALS) decimals = DECIMALS;
+    if (!point || decimals < DECIMALS) magnitude *= POWERS_OF_TEN[DECIMALS - decimals];
     if (roundUp) ++magnitude;
     const __int128 value = negative ? -magnitude : magnitude;
-    if (value > kMax || value < kMin) return false;
+    if (value > LARGEST || value < SMALLEST) return false;
     coefficient_ = static_cast<std::int64_t>(value);
     valid_ = true;
     return true;
@@ -121,7 +121,7 @@ UI_BIGNUM UI_BIGNUM::FromCoefficient(std::int64_t coefficient) {
 
 UI_BIGNUM UI_BIGNUM::Checked(__int128 coefficient, bool valid) {
     UI_BIGNUM n;
-    if (!valid || coefficient > kMax || coefficient < kMin) {
+    if (!valid || coefficient > LARGEST || coefficient < SMALLEST) {
         n.valid_ = false;
         return n;
     }
@@ -130,34 +130,35 @@ UI_BIGNUM UI_BIGNUM::Checked(__int128 coefficient, bool valid) {
 }
 
 double UI_BIGNUM::ToDouble() const {
-    return static_cast<double>(coefficient_) / static_cast<double>(kScale);
+    return static_cast<double>(coefficient_) / static_cast<double>(SCALE);
 }
 
 std::int64_t UI_BIGNUM::Scaled(int power) const {
     if (power < 0) power = 0;
     if (power > 18) power = 18;
     __int128 value;
-    if (power <= kDecimals) {
-        value = DivideRounded(coefficient_, kPowers[kDecimals - power]);
+    if (power <= DECIMALS) {
+        value = DivideRounded(coefficient_, POWERS_OF_TEN[DECIMALS - power]);
     } else {
-        value = static_cast<__int128>(coefficient_) * kPowers[power - kDecimals];
+        value = static_cast<__int128>(coefficient_) * POWERS_OF_TEN[power - DECIMALS];
     }
-    if (value > kMax) return std::numeric_limits<std::int64_t>::max();
-    if (value < kMin) return std::numeric_limits<std::int64_t>::min();
+    if (value > LARGEST) return std::numeric_limits<std::int64_t>::max();
+    if (value < SMALLEST) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(value);
 }
 
 std::string UI_BIGNUM::Format(int decimals) const {
-    if (decimals > kDecimals) decimals = kDecimals;
+    if (decimals > DECIMALS) decimals = DECIMALS;
     if (decimals < 0) {
         // As many as the value needs.
-        decimals = kDecimals;
-        while (decimals > 0 && coefficient_ % kPowers[kDecimals - decimals + 1] == 0) --decimals;
+        decimals = DECIMALS;
+        while (decimals > 0 && coefficient_ % POWERS_OF_TEN[DECIMALS - decimals + 1] == 0)
+            --decimals;
     }
-    const __int128 rounded = DivideRounded(coefficient_, kPowers[kDecimals - decimals]);
+    const __int128 rounded = DivideRounded(coefficient_, POWERS_OF_TEN[DECIMALS - decimals]);
     const bool negative = rounded < 0;
     unsigned __int128 magnitude = negative ? -rounded : rounded;
-    const auto unit = static_cast<unsigned __int128>(kPowers[decimals]);
+    const auto unit = static_cast<unsigned __int128>(POWERS_OF_TEN[decimals]);
     const unsigned __int128 whole = magnitude / unit;
     const unsigned __int128 fraction = magnitude % unit;
     char digits[64];
@@ -188,11 +189,11 @@ UI_BIGNUM UI_BIGNUM::operator-() const {
 
 UI_BIGNUM UI_BIGNUM::operator*(const UI_BIGNUM& other) const {
     const __int128 product = static_cast<__int128>(coefficient_) * other.coefficient_;
-    return Checked(DivideRounded(product, kScale), valid_ && other.valid_);
+    return Checked(DivideRounded(product, SCALE), valid_ && other.valid_);
 }
 
 UI_BIGNUM UI_BIGNUM::operator/(const UI_BIGNUM& other) const {
     if (other.coefficient_ == 0) return Checked(0, false);
-    const __int128 numerator = static_cast<__int128>(coefficient_) * kScale;
+    const __int128 numerator = static_cast<__int128>(coefficient_) * SCALE;
     return Checked(DivideRounded(numerator, other.coefficient_), valid_ && other.valid_);
 }

@@ -9,8 +9,8 @@
 
 class UI_BIGNUM {
   public:
-    static constexpr int kDecimals = 9;
-    static constexpr std::int64_t kScale = 1000000000;
+    static constexpr int DECIMALS = 9;
+    static constexpr std::int64_t SCALE = 1000000000;
 
     UI_BIGNUM() = default;
     // An integer; one beyond the range is invalid.

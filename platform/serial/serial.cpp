@@ -13,11 +13,11 @@ bool IsFlag(std::uint16_t value) {
 }
 
 // The speeds termios knows from 110 to 115200.
-constexpr unsigned kKnownBauds[] = {110,  134,  150,  200,   300,   600,   1200,  1800,
+constexpr unsigned KNOWN_BAUDS[] = {110,  134,  150,  200,   300,   600,   1200,  1800,
                                     2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
 bool IsKnownBaud(unsigned baud) {
-    for (unsigned known : kKnownBauds) {
+    for (unsigned known : KNOWN_BAUDS) {
         if (known == baud) return true;
     }
     return false;

@@ -19,22 +19,22 @@ struct BaudRow {
     speed_t speed;
 };
 
-constexpr BaudRow kBauds[] = {
+constexpr BaudRow BAUDS[] = {
     {110, B110},   {134, B134},     {150, B150},     {200, B200},     {300, B300},
     {600, B600},   {1200, B1200},   {1800, B1800},   {2400, B2400},   {4800, B4800},
     {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200},
 };
 
 speed_t SpeedOf(unsigned baud) {
-    for (const auto& row : kBauds) {
+    for (const auto& row : BAUDS) {
         if (row.baud == baud) return row.speed;
     }
     return B0;
 }
 
-constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
+constexpr tcflag_t CHARACTER_SIZES[] = {CS5, CS6, CS7, CS8};
 
-constexpr unsigned char kMark = 0xFF;
+constexpr unsigned char MARK = 0xFF;
 
 int OpenStatus(int err) {
     switch (err) {
@@ -61,7 +61,7 @@ std::size_t MarkParser::Feed(const unsigned char* raw, std::size_t n, Byte* out)
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char byte = raw[i];
         if (length_ == 0) {
-            if (byte == kMark) {
+            if (byte == MARK) {
                 length_ = 1;
             } else {
                 out[given++] = Byte{byte, 0};
@@ -71,8 +71,8 @@ std::size_t MarkParser::Feed(const unsigned char* raw, std::size_t n, Byte* out)
                 length_ = 2;
             } else {
                 length_ = 0;
-                out[given++] = Byte{kMark, 0};
-                if (byte != kMark) out[given++] = Byte{byte, 0};  // no mark after all: keep both
+                out[given++] = Byte{MARK, 0};
+                if (byte != MARK) out[given++] = Byte{byte, 0};  // no mark after all: keep both
             }
         } else {
             length_ = 0;
@@ -157,7 +157,7 @@ int TermiosPort::SetLine(const LINE_SETTINGS& s) {
     termios wanted = saved_;
     cfmakeraw(&wanted);
     wanted.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
-    wanted.c_cflag |= CLOCAL | CREAD | kSizes[s.dataBits - 5];
+    wanted.c_cflag |= CLOCAL | CREAD | CHARACTER_SIZES[s.dataBits - 5];
     if (s.parity != 0) wanted.c_cflag |= PARENB | (s.parity == 1 ? PARODD : 0);
     if (s.stopBits == 2) wanted.c_cflag |= CSTOPB;
     if (s.ctsHandshake) wanted.c_cflag |= CRTSCTS;
@@ -176,12 +176,13 @@ int TermiosPort::SetLine(const LINE_SETTINGS& s) {
     termios applied{};
     if (tcgetattr(fd_, &applied) != 0) return SERIAL_INTERNAL;
     if (cfgetispeed(&applied) != speed || cfgetospeed(&applied) != speed) return SERIAL_BAD_BAUD;
-    constexpr tcflag_t kControl = CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS;
-    constexpr tcflag_t kInput = IXON | IXOFF | ISTRIP | PARMRK | INPCK | ICRNL | INLCR | IGNCR;
-    constexpr tcflag_t kLocal = ICANON | ECHO | ISIG | IEXTEN;
-    if ((applied.c_cflag & kControl) != (wanted.c_cflag & kControl) ||
-        (applied.c_iflag & kInput) != (wanted.c_iflag & kInput) ||
-        (applied.c_lflag & kLocal) != (wanted.c_lflag & kLocal) || (applied.c_oflag & OPOST) != 0) {
+    constexpr tcflag_t CONTROL_FLAGS = CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS;
+    constexpr tcflag_t INPUT_FLAGS = IXON | IXOFF | ISTRIP | PARMRK | INPCK | ICRNL | INLCR | IGNCR;
+    constexpr tcflag_t LOCAL_FLAGS = ICANON | ECHO | ISIG | IEXTEN;
+    if ((applied.c_cflag & CONTROL_FLAGS) != (wanted.c_cflag & CONTROL_FLAGS) ||
+        (applied.c_iflag & INPUT_FLAGS) != (wanted.c_iflag & INPUT_FLAGS) ||
+        (applied.c_lflag & LOCAL_FLAGS) != (wanted.c_lflag & LOCAL_FLAGS) ||
+        (applied.c_oflag & OPOST) != 0) {
         return SERIAL_BAD_OPTIONS;
     }
     forceBit7_ = s.forceBit7 != 0;

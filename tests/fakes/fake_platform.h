@@ -57,7 +57,6 @@ class FakeDriveTable : public platform::DriveTable {
     bool Present(int drive) const override;
     int Fault(int drive) const override;
     std::string Root(int drive) const override;
-    void SetSettingsPath(const std::string& path) { State().settingsPath = path; }
 };
 
 class FakeBiosData : public platform::BiosData {
@@ -70,7 +69,7 @@ class FakeBiosData : public platform::BiosData {
 
 class FakeGraphProbe : public platform::GraphProbe {
   public:
-    int code = platform::kGraphNotDetected;
+    int code = platform::GRAPH_NOT_DETECTED;
     int calls = 0;
     int Detect() override {
         ++calls;

@@ -171,6 +171,12 @@ bool FakeSerialDevice::MoreWaiting() const {
     return more;
 }
 
+std::uint64_t FakeSerialDevice::NextDeadlineMs() const {
+    const std::size_t arrived = Arrived();
+    if (arrived >= line_.size()) return platform::NO_DEADLINE;
+    return (line_[arrived].dueUs + 999) / 1000;
+}
+
 std::size_t PacingSerialDevice::Arrived() const {
     const std::uint64_t now = NowUs();
     std::size_t n = 0;

@@ -2,7 +2,7 @@
 // line flags) at once, answers scripted statuses and captures every text written. Its
 // PacingSerialDevice lets bytes arrive at line speed on the ManualClock instead. Both register
 // with services().wait while a port is open and, like the real ports, tell the event wait not to
-// sleep only while the program is reading bytes that wait.
+// sleep only while the program is reading bytes that wait; the next byte's arrival is a deadline.
 #pragma once
 
 #include <cstddef>
@@ -60,6 +60,9 @@ class FakeSerialDevice : public platform::SerialBackend, public platform::WaitSo
     int Descriptor() const override { return -1; }
     short Events() const override { return 0; }
     bool MoreWaiting() const override;
+    // When the next byte still on the line has crossed it: where a real port's descriptor would
+    // wake the wait, the fake's deadline does, on the test's clock.
+    std::uint64_t NextDeadlineMs() const override;
 
   protected:
     struct Byte {

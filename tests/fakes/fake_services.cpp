@@ -10,6 +10,8 @@ FakeServices::FakeServices() {
     set_.speaker = &speaker;
     set_.shell = &shell;
     set_.drives = &drives;
+    set_.temp = &temp;
+    set_.settings = &settings;
     set_.bios = &bios;
     set_.graph = &graph;
 }

@@ -3,6 +3,8 @@
 // FakeSerialDevice; a test may point it at the pacing device or a real backend instead.
 #pragma once
 
+#include "platform/dos/dos_settings.h"
+#include "platform/dos/dos_temp.h"
 #include "platform/services.h"
 #include "platform/wait_set.h"
 #include "tests/fakes/fake_platform.h"
@@ -25,6 +27,8 @@ class FakeServices {
     FakeSpeaker speaker;
     FakeCommandRunner shell;
     FakeDriveTable drives;
+    platform::TempDirectory temp;
+    platform::SettingsLocation settings;
     FakeBiosData bios;
     FakeGraphProbe graph;
 

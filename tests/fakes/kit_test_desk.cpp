@@ -53,15 +53,20 @@ int KIT_TEST_DESK::Pump() {
     return last;
 }
 
+void KIT_TEST_DESK::FollowDeadlines() {
+    screen->onIdle = [this] {
+        if (screen->waitTimeoutMs <= 0) throw KIT_INPUT_EXHAUSTED();
+        fakes.clock.AdvanceMs(static_cast<std::uint64_t>(screen->waitTimeoutMs));
+    };
+}
+
 int KIT_TEST_DESK::Send(KIT_WINDOW_OBJECT* object, const KIT_EVENT& event) {
     const int answer = object->Event(event);
     return answer;
 }
 
 int KIT_TEST_DESK::Send(KIT_WINDOW_OBJECT* object, int type) {
-    KIT_EVENT event;
-    event.type = type;
-    return Send(object, event);
+    return Send(object, KitEventOf(type));
 }
 
 int KIT_TEST_DESK::Key(std::uint16_t bios, std::uint8_t modifiers) {

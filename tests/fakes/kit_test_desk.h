@@ -34,6 +34,10 @@ class KIT_TEST_DESK {
     int ClickObject(const KIT_WINDOW_OBJECT* object);
     // Shows a window and pumps.
     void Show(KIT_WINDOW* window);
+    // From now on each idle wait moves the test's clock to the nearest deadline, so settles,
+    // time-outs and retries come due as the loop sleeps. A wait with no deadline (or one that
+    // never passes) still fails the test with KIT_INPUT_EXHAUSTED.
+    void FollowDeadlines();
     // Paints and shows now.
     void Repaint();
 

@@ -29,6 +29,27 @@ TEST(ToolProfile, TheDatabaseCountAsksTheToolAndIsNoneWithoutAHook) {
     SetToolProfile(before);
 }
 
+const char* generationVersion = "0201";
+const char* GenerationVersion() {
+    return generationVersion;
+}
+
+TEST(ToolProfile, TheVersionTextIsTheHooksAnswerAtTheTimeOrTheConstant) {
+    TOOL_PROFILE following{3000, "K6570", "0999"};
+    following.getVersionText = GenerationVersion;
+    const TOOL_PROFILE fixed{4096, "K6580", "0104"};
+    const TOOL_PROFILE* before = SetToolProfile(&following);
+    EXPECT_STREQ(ToolVersionText(), "0201");
+    generationVersion = "0101";
+    EXPECT_STREQ(ToolVersionText(), "0101");
+    generationVersion = nullptr;
+    EXPECT_EQ(ToolVersionText(), nullptr) << "the hook's answer, even none";
+    SetToolProfile(&fixed);
+    EXPECT_STREQ(ToolVersionText(), "0104");
+    SetToolProfile(before);
+    generationVersion = "0201";
+}
+
 TEST(ToolProfileDeathTest, AbortsWhenNoneIsRegistered) {
     EXPECT_DEATH(
         {

@@ -104,7 +104,7 @@ class DEMO_WINDOW : public KIT_WINDOW {
 }  // namespace
 
 int main() {
-    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kitdemo");
+    KIT_TERMINAL_SCREEN_FACTORY factory("kitdemo");
     platform::RealServices real(&factory);
     platform::ScopedServices use(real.Get());
     auto display = std::make_unique<KIT_TEXT_DISPLAY>(-1);

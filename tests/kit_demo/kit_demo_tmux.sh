@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The kit demo in tmux, driven as a person would: keys and clicks go in with send-keys, the pane
-# is compared with the expected text. Covers typing, Tab, the label hot keys, menus opened by
-# Alt (its Esc form and the Ctrl+A prefix) and by F10, buttons pressed by Enter, Space, their hot
-# key and a click, the keys of the terminal as BIOS codes, the shell, a job-control stop, resizes,
-# the too-small message, an unknown TERM, no terminal at all, and the terminal as it was after
-# the demo ended.
+# is compared with the expected text. Covers typing (inserting and overwriting), Tab, the label
+# hot keys, menus opened by Alt (its Esc form and the Ctrl+A prefix) and by F10, buttons pressed
+# by Enter, Space, their hot key and a click, the keys of the terminal as BIOS codes, the shell,
+# a job-control stop, resizes, the too-small message, a terminal without colours, an unknown
+# TERM, a TERM that cannot place the cursor, no terminal at all, and the terminal as it was
+# after the demo ended.
 # Usage: kit_demo_tmux.sh DEMO. Exits 77 (skipped) when tmux is missing. Every wait is bounded
 # and the server is killed on any way out, so the test never hangs.
 set -u
@@ -200,6 +201,20 @@ expect $s "Kit demo: the terminal screen and its keys"
 tm send-keys -t $s Space
 expect $s "OK: Radio 1, channel 7"
 
+# Overwrite mode (Insert) after the caret was hidden on the button: the caret shows in both modes,
+# and typing overwrites where it shows.
+tm send-keys -t $s BTab BTab
+expect_state $s '#{cursor_x},#{cursor_y},#{cursor_flag}' "30,7,1"
+tm send-keys -t $s IC Tab Tab
+expect_state $s '#{cursor_flag}' "0"  # on the button
+tm send-keys -t $s BTab
+expect_state $s '#{cursor_x},#{cursor_y},#{cursor_flag}' "24,9,1"
+tm send-keys -t $s BTab Home X
+expect_line $s 8 "          ║  Name:     Xadio 1                                       ║"
+expect_state $s '#{cursor_x},#{cursor_y},#{cursor_flag}' "24,7,1"
+tm send-keys -t $s Home R IC
+expect_line $s 8 "          ║  Name:     Radio 1                                       ║"
+
 # A click into the name field puts the caret where it went; F10 then Right goes over to Help.
 click $s 25 7
 expect_state $s '#{cursor_x},#{cursor_y},#{cursor_flag}' "25,7,1"
@@ -270,6 +285,26 @@ expect $s "exit=130"
 expect $s "isig icanon echo"
 expect_state $s '#{alternate_on},#{cursor_flag}' "0,1"
 
+# ---- 3b: a terminal without colours ----
+# Windows in reverse video, fields and buttons plain; hot letters underlined; the current field
+# bold, and only it.
+s=mono
+start $s 80 25 vt100
+expect $s "Kit demo"
+row() { tm capture-pane -p -e -t $s | sed -n "$1p"; }
+has() { row "$1" | grep -qF -- "$2"; }
+has 8 $'\e[7m║  \e[4mN' || fail $s "label hot letter underlined on reverse"
+has 8 $'\e[0;1m' || fail $s "current field bold"
+has 10 $'\e[4mC' || fail $s "second label hot letter underlined"
+has 10 $'\e[0;1m' && fail $s "only the current field bold"
+has 12 $'\e[4mO' || fail $s "button hot letter underlined"
+tm send-keys -t $s Tab
+expect_state $s '#{cursor_x},#{cursor_y}' "24,9"
+has 10 $'\e[0;1m' || fail $s "the bold goes with the focus"
+has 8 $'\e[0;1m' && fail $s "the field left is bold no more"
+tm send-keys -t $s Escape
+expect $s "exit=0"
+
 # ---- 4: a terminal of a type terminfo does not know ----
 s=term
 start $s 80 25 no-such-terminal
@@ -277,7 +312,14 @@ expect $s "exit=2"
 expect $s "kitdemo: the terminal type TERM=no-such-terminal is not known here; set TERM to"
 expect $s "isig icanon echo"
 
-# ---- 5: no terminal at all ----
+# ---- 5: a terminal type that cannot place the cursor ----
+s=dumb
+start $s 80 25 dumb
+expect $s "exit=2"
+expect $s "kitdemo: the terminal type TERM=dumb cannot place the cursor, which a full scree"
+expect $s "isig icanon echo"
+
+# ---- 6: no terminal at all ----
 err=$("$demo" </dev/null 2>&1 >/dev/null)
 status=$?
 [ "$status" = 2 ] || { echo "FAIL: without a terminal the status is $status, expected 2"; failures=$((failures + 1)); }

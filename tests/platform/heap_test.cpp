@@ -12,20 +12,20 @@ namespace {
 
 TEST(HeapFigure, IsTheLeastOfWhatIsLeft) {
     using R = platform::HeapReadings;
-    constexpr std::uint64_t kGiB = 1ull << 30;
+    constexpr std::uint64_t GIB = 1ull << 30;
     struct Case {
         const char* what;
         R readings;
         std::uint64_t figure;
     };
     const Case cases[] = {
-        {"memory only, beyond 32 bits", R{8 * kGiB, {}, 0, {}, 0, {}, 0}, 8 * kGiB},
-        {"address-space limit left", R{8 * kGiB, 2 * kGiB, kGiB, {}, 0, {}, 0}, kGiB},
-        {"data limit left", R{8 * kGiB, {}, 0, 300000, 200000, {}, 0}, 100000},
-        {"cgroup limit left", R{8 * kGiB, {}, 0, {}, 0, 512 * 1024 * 1024, 412 * 1024 * 1024},
+        {"memory only, beyond 32 bits", R{8 * GIB, {}, 0, {}, 0, {}, 0}, 8 * GIB},
+        {"address-space limit left", R{8 * GIB, 2 * GIB, GIB, {}, 0, {}, 0}, GIB},
+        {"data limit left", R{8 * GIB, {}, 0, 300000, 200000, {}, 0}, 100000},
+        {"cgroup limit left", R{8 * GIB, {}, 0, {}, 0, 512 * 1024 * 1024, 412 * 1024 * 1024},
          100 * 1024 * 1024},
-        {"a limit already passed", R{8 * kGiB, 1000, 5000, {}, 0, {}, 0}, 0},
-        {"the smallest wins", R{150000, 2 * kGiB, kGiB, 400000, 100000, {}, 0}, 150000},
+        {"a limit already passed", R{8 * GIB, 1000, 5000, {}, 0, {}, 0}, 0},
+        {"the smallest wins", R{150000, 2 * GIB, GIB, 400000, 100000, {}, 0}, 150000},
         {"nothing known", R{}, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::HeapFigure(c.readings), c.figure) << c.what;

@@ -34,13 +34,13 @@ TEST(RealServicesDeathTest, HoldsEveryRealServiceAndInstallsTheHandlers) {
             platform::RealServices real(&screens);
             platform::Services& s = real.Get();
             bool ok = s.clock && s.wait && s.ports && s.serial && s.printer && s.heap &&
-                      s.speaker && s.shell && s.drives && s.bios && s.graph;
+                      s.speaker && s.shell && s.drives && s.temp && s.settings && s.bios && s.graph;
             ok = ok && s.screen == &screens && s.terminal == nullptr;
             ok = ok && Handled(SIGTERM) && Handled(SIGINT) && Handled(SIGHUP) && Handled(SIGQUIT) &&
                  Handled(SIGTSTP) && Handled(SIGCONT) && Ignored(SIGPIPE) && !Handled(SIGWINCH) &&
                  !Ignored(SIGCHLD);
             platform::ScopedServices use(s);
-            ok = ok && s.graph->Detect() == platform::kGraphNotDetected;
+            ok = ok && s.graph->Detect() == platform::GRAPH_NOT_DETECTED;
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

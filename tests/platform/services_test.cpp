@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdint>
+
+#include "platform/clock.h"
 #include "platform/wait_set.h"
 
 namespace {
@@ -46,7 +50,7 @@ TEST(WaitSet, WakesTheSourceWhoseDescriptorIsReadyAndTicksAll) {
     set.Add(&ready);
     EXPECT_EQ(set.Count(), 2u);
     ASSERT_EQ(write(p[1], "x", 1), 1);
-    EXPECT_EQ(set.WaitOnce({}, 1000, 0), 1);
+    EXPECT_EQ(set.WaitOnce({}, 1000), 1);
     EXPECT_TRUE(ready.readyWith & POLLIN);
     EXPECT_EQ(idle.readyWith, 0);
     EXPECT_EQ(ready.ticks, 1);
@@ -83,10 +87,57 @@ TEST(WaitSet, TimesOutWithNothingReady) {
     ASSERT_EQ(pipe(p), 0);
     pollfd terminal{p[0], POLLIN, 0};
     platform::WaitSet set;
-    EXPECT_EQ(set.WaitOnce({&terminal, 1}, 10, 0), 0);
+    EXPECT_EQ(set.WaitOnce({&terminal, 1}, 10), 0);
     EXPECT_EQ(terminal.revents, 0);
     close(p[0]);
     close(p[1]);
+}
+
+TEST(WaitSet, TheTimeoutSleepsUntilTheDeadline) {
+    struct Case {
+        std::uint64_t deadline;
+        std::uint64_t now;
+        int timeout;
+    };
+    const Case cases[] = {
+        {platform::NO_DEADLINE, 1000, -1},  // nothing due: without limit
+        {1500, 1000, 500},
+        {1000, 1000, 0},
+        {900, 1000, 0},  // already past: at once
+        {std::uint64_t{1} << 40, 0, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::WaitTimeoutMs(c.deadline, c.now), c.timeout)
+            << c.deadline << " " << c.now;
+    }
+}
+
+// A source that is due at a time of its own and notes the time its Tick was given.
+struct DueSource : PipeSource {
+    std::uint64_t dueMs = platform::NO_DEADLINE;
+    std::uint64_t tickedAt = 0;
+    std::uint64_t NextDeadlineMs() const override { return dueMs; }
+    void Tick(std::uint64_t nowMs) override { tickedAt = nowMs; }
+};
+
+TEST(WaitSet, TheNearestDeadlineOfItsSourcesAndTheTimeAfterTheSleep) {
+    platform::WaitSet set;
+    EXPECT_EQ(set.NextDeadlineMs(), platform::NO_DEADLINE);
+    DueSource late, soon, none;
+    late.dueMs = 9000;
+    soon.dueMs = 4000;
+    set.Add(&late);
+    set.Add(&soon);
+    set.Add(&none);
+    EXPECT_EQ(set.NextDeadlineMs(), 4000u);
+    // Tick gets the clock after the sleep: a source that slept until its deadline finds it due.
+    platform::SteadyClock clock;
+    platform::Services services;
+    services.clock = &clock;
+    platform::ScopedServices use(services);
+    const std::uint64_t before = clock.Milliseconds();
+    set.WaitOnce({}, 30);
+    EXPECT_GE(soon.tickedAt, before + 30);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kReset =
+const std::string RESET_SEQUENCE =
     "\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[0m\033[?25h\033[?1l\033>\033[?1049l";
 
 class Guard : public ::testing::Test {
@@ -66,11 +66,11 @@ TEST_F(Guard, RestorePutsTheTerminalBackOnceUntilArmedAgain) {
     ASSERT_TRUE(cooked & ICANON);
     platform::TerminalGuard guard(slave_);
     EXPECT_TRUE(guard.HasSavedSettings());
-    EXPECT_EQ(guard.ResetString(), kReset);
+    EXPECT_EQ(guard.ResetString(), RESET_SEQUENCE);
     MakeRaw();
     platform::TerminalRestore();
     EXPECT_EQ(LocalFlags(), cooked);
-    EXPECT_EQ(Screen(kReset.size()), kReset);
+    EXPECT_EQ(Screen(RESET_SEQUENCE.size()), RESET_SEQUENCE);
     MakeRaw();
     guard.Restore();  // a second way out: nothing written over what was printed since
     EXPECT_FALSE(LocalFlags() & ICANON);
@@ -78,14 +78,14 @@ TEST_F(Guard, RestorePutsTheTerminalBackOnceUntilArmedAgain) {
     guard.Arm();  // the screen took the terminal again
     guard.Restore();
     EXPECT_EQ(LocalFlags(), cooked);
-    EXPECT_EQ(Screen(kReset.size()), kReset);
+    EXPECT_EQ(Screen(RESET_SEQUENCE.size()), RESET_SEQUENCE);
 }
 
 TEST_F(Guard, ACaretShapeSetByTheScreenIsResetToo) {
     platform::TerminalGuard guard(slave_);
     guard.ResetsCaretShape();
     guard.ResetsCaretShape();  // once is enough
-    const std::string reset = kReset + "\033[0 q";
+    const std::string reset = RESET_SEQUENCE + "\033[0 q";
     EXPECT_EQ(guard.ResetString(), reset);
     platform::TerminalRestore();
     EXPECT_EQ(Screen(reset.size()), reset);
@@ -114,7 +114,7 @@ TEST_F(Guard, ATerminationSignalRestoresRemovesTheTemporaryFilesAndExits) {
     platform::ScopedServices use(fakes.Get());
     std::string spool;
     std::fclose(DosCreateSpoolFile(spool));
-    const std::string temp = fakes.drives.State().temp.Path();
+    const std::string temp = fakes.temp.Path();
     const tcflag_t cooked = LocalFlags();
     EXPECT_EXIT(
         {
@@ -124,7 +124,7 @@ TEST_F(Guard, ATerminationSignalRestoresRemovesTheTemporaryFilesAndExits) {
             raise(SIGTERM);
         },
         ::testing::ExitedWithCode(128 + SIGTERM), "");
-    EXPECT_EQ(Screen(kReset.size()), kReset);
+    EXPECT_EQ(Screen(RESET_SEQUENCE.size()), RESET_SEQUENCE);
     EXPECT_EQ(LocalFlags(), cooked);
     EXPECT_NE(access(temp.c_str(), F_OK), 0);
 }
@@ -138,7 +138,7 @@ TEST_F(Guard, ExitAndTerminateRestoreTheTerminal) {
             std::exit(0);  // the atexit hook
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(Screen(kReset.size()), kReset);
+    EXPECT_EQ(Screen(RESET_SEQUENCE.size()), RESET_SEQUENCE);
     EXPECT_EXIT(
         {
             platform::InstallSignalHandlers();
@@ -147,7 +147,7 @@ TEST_F(Guard, ExitAndTerminateRestoreTheTerminal) {
             std::terminate();
         },
         ::testing::KilledBySignal(SIGABRT), "");
-    EXPECT_EQ(Screen(kReset.size()), kReset);
+    EXPECT_EQ(Screen(RESET_SEQUENCE.size()), RESET_SEQUENCE);
 }
 
 #ifndef KPROG_SANITIZED
@@ -159,7 +159,7 @@ TEST_F(Guard, AFatalSignalRestoresAndStillKills) {
             raise(SIGSEGV);
         },
         ::testing::KilledBySignal(SIGSEGV), "");
-    EXPECT_EQ(Screen(kReset.size()), kReset);
+    EXPECT_EQ(Screen(RESET_SEQUENCE.size()), RESET_SEQUENCE);
 }
 #endif
 

@@ -19,8 +19,10 @@ int RowId(FI_STRING* column, int row) {
     return ParseChannelId(column->GetValue(row));
 }
 
-void MarkRows(FI_ROW_ARRAY* array, FI_STRING* idColumn, std::uint8_t kind) {
-    for (int row = 0; row < array->RowsInUse(); ++row) idRegistry[RowId(idColumn, row)] = kind;
+// The rows in use of an ID table but one (-1: none left out).
+void MarkRows(FI_ROW_ARRAY* array, FI_STRING* idColumn, std::uint8_t kind, int leftOut = -1) {
+    for (int row = 0; row < array->RowsInUse(); ++row)
+        if (row != leftOut) idRegistry[RowId(idColumn, row)] = kind;
 }
 
 int RowsInUseOfIdTables() {
@@ -57,6 +59,22 @@ void RebuildIdRegistry() {
 
 void RefreshIdRegistry() {
     if (RowsInUseOfIdTables() != idRegistryCount) RebuildIdRegistry();
+}
+
+void RebuildIdRegistryWithout(const FI_ROW_ARRAY* array, int row) {
+    const bool idTable = array == chan1 || array == chan2 || array == grp;
+    const bool inTable = idTable && row >= 0 && row < array->RowsInUse();
+    std::memset(idRegistry, ID_FREE, sizeof idRegistry);
+    MarkRows(chan1, chan1_chanId, ID_CHANNEL, array == chan1 ? row : -1);
+    MarkRows(chan2, chan2_chanId, ID_CHANNEL, array == chan2 ? row : -1);
+    MarkRows(grp, grp_id, ID_GROUP, array == grp ? row : -1);
+    idRegistryCount = static_cast<std::int16_t>(RowsInUseOfIdTables() - (inTable ? 1 : 0));
+}
+
+void MarkIdInUse(int id, std::uint8_t kind) {
+    if (id <= 0 || id > HIGHEST_ID) return;
+    idRegistry[id] = kind;
+    ++idRegistryCount;
 }
 
 int IsIdFree(int id) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class FI_ROW_ARRAY;
+
 inline constexpr int ID_REGISTRY_SIZE = 256;
 inline constexpr std::uint8_t ID_FREE = 0;
 inline constexpr std::uint8_t ID_CHANNEL = 1;
@@ -34,6 +36,13 @@ void ClearIdRegistry();
 void RebuildIdRegistry();
 // RebuildIdRegistry when the rows in use of chan1, chan2 and grp differ from idRegistryCount.
 void RefreshIdRegistry();
+// RebuildIdRegistry leaving one row of one table out: the row of an ID cell being edited, which
+// already holds the text typed, so that the check sees only the other rows' IDs. The count is one
+// short until the row's ID is marked again with MarkIdInUse.
+void RebuildIdRegistryWithout(const FI_ROW_ARRAY* array, int row);
+// Marks an ID with a kind and counts it, as TakeNextFreeId does for the ID it gives; 0 and IDs
+// outside the registry are no IDs and change nothing.
+void MarkIdInUse(int id, std::uint8_t kind);
 // 1 when id is marked free, else 0 (an id outside 0-255 is never free).
 int IsIdFree(int id);
 // Marks the lowest free ID from 1 up with kind and answers it. A full registry answers 0 and

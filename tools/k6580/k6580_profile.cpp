@@ -4,7 +4,7 @@
 
 #include "framework/files/data_file.h"
 
-std::int16_t databaseVersion = 104;
+std::int16_t databaseVersion = K6580_DATABASE_VERSION;
 
 namespace {
 
@@ -33,6 +33,10 @@ int CheckK6580ProductVersion(const char* product, int, const char* version, int)
     ReadDatabaseVersion(version);
     if (std::strncmp(product, K6580_PRODUCT, PRODUCT_COMPARED) != 0) return 0;
     return IsAcceptedVersion(version) ? 1 : 0;
+}
+
+void RestoreDatabaseVersion() {
+    databaseVersion = K6580_DATABASE_VERSION;
 }
 
 int K6580DatabaseCount(const char*, int, const char*, int) {

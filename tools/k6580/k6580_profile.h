@@ -10,6 +10,11 @@
 // The database version of the configuration last checked: 104 at start, set from the version
 // text of every file or radio checked, accepted or not. The K6580 codecs consult it.
 extern std::int16_t databaseVersion;
+// The version this tool writes and starts with.
+inline constexpr std::int16_t K6580_DATABASE_VERSION = 104;
+// databaseVersion back to K6580_DATABASE_VERSION: the codecs of the last map entry call it when
+// they end, so that a radio's version applies to the coding of that radio only.
+void RestoreDatabaseVersion();
 
 // 1 when the product text begins with "K6580" and the version text with "0002", "0101", "0102",
 // "0103" or "0104", else 0. Either way databaseVersion := the first four characters of the

@@ -7,15 +7,15 @@
 
 #include "framework/event_codes.h"
 #include "framework/fields/fi_string_view.h"
-#include "framework/forms/access_item.h"
 #include "framework/framework_globals.h"
+#include "framework/windows/access_item.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/framework_state.h"
 #include "tests/fakes/kit_test_desk.h"
 
 namespace {
 
-constexpr int kGrey = OF_NON_SELECTABLE | OF_VIEW_ONLY;
+constexpr int GREY = OF_NON_SELECTABLE | OF_VIEW_ONLY;
 
 // The queued field message, taken; "" when none.
 std::string QueuedMessage(KIT_TEST_DESK& desk) {
@@ -32,7 +32,7 @@ class CellGreying : public ::testing::Test {
     CellGreying() {
         AddStringRow(&window, &item, 0, 0, 0, 4, 0, &window, 0, 0, 0, nullptr, 0, 0, nullptr, 1);
     }
-    int Flags(int cell) { return item.GetView(cell)->objectFlags & kGrey; }
+    int Flags(int cell) { return item.GetView(cell)->objectFlags & GREY; }
 
     FRAMEWORK_STATE state;
     KIT_TEST_DESK desk;
@@ -42,12 +42,12 @@ class CellGreying : public ::testing::Test {
 
 TEST_F(CellGreying, GreyAndUngreyWorkOnOneCellsView) {
     GreyCell(&item, 2);
-    EXPECT_EQ(Flags(2), kGrey);
+    EXPECT_EQ(Flags(2), GREY);
     EXPECT_EQ(Flags(1), 0);
     UngreyCell(&item, 2);
     EXPECT_EQ(Flags(2), 0);
     GreyCell(&item, 3);
-    EXPECT_EQ(Flags(3), kGrey) << "cellCount - 1 is the last cell";
+    EXPECT_EQ(Flags(3), GREY) << "cellCount - 1 is the last cell";
     FI_STRING unshown("", nullptr, nullptr, nullptr, nullptr, 4, "unshown");
     GreyCell(&unshown, 0);  // a cell without a view is left alone
     EXPECT_EQ(QueuedMessage(desk), "");
@@ -78,7 +78,7 @@ TEST_F(CellGreying, TheAccessLevelGreysBelowTheRequiredLevelOnly) {
         std::int16_t required;
         int flags;
     };
-    for (const Case& c : {Case{0, 2, kGrey}, Case{2, 2, 0}, Case{6, 2, 0}, Case{-1, 0, kGrey}}) {
+    for (const Case& c : {Case{0, 2, GREY}, Case{2, 2, 0}, Case{6, 2, 0}, Case{-1, 0, GREY}}) {
         accessLevel = c.level;
         GreyCellByAccessLevel(&item, c.required, 1);
         EXPECT_EQ(Flags(1), c.flags) << c.level << " vs " << c.required;

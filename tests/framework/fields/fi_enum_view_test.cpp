@@ -18,10 +18,10 @@
 namespace {
 
 using Log = std::vector<std::string>;
-const std::string kLeave = std::to_string(SYS_NON_CURRENT);
-const std::string kEnter = std::to_string(CMD_VALIDATE);
-const std::string kPress = std::to_string(EVT_SELECT);
-const std::string kCurrent = std::to_string(SYS_CURRENT);
+const std::string LEAVE_REASON = std::to_string(SYS_NON_CURRENT);
+const std::string ENTER_REASON = std::to_string(CMD_VALIDATE);
+const std::string PRESS_REASON = std::to_string(EVT_SELECT);
+const std::string CURRENT_REASON = std::to_string(SYS_CURRENT);
 
 class ChoiceView : public ::testing::Test {
   protected:
@@ -72,7 +72,7 @@ TEST_F(ChoiceView, TheRowBuildersLayTheRowsOutWithTheirPrompts) {
 
 TEST_F(ChoiceView, LeavingAChangedEnumStoresTheEntryAndRunsCheckThenNotify) {
     ShowPage();
-    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + kEnter + "@0"}))
+    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + ENTER_REASON + "@0"}))
         << "entering a cell is a pass too";
     probe.log.clear();
     dataFlags = 0;
@@ -81,7 +81,7 @@ TEST_F(ChoiceView, LeavingAChangedEnumStoresTheEntryAndRunsCheckThenNotify) {
     desk.Key(RAW_TAB);
     EXPECT_EQ(bw.GetEnumPosition(0), 1);
     EXPECT_EQ(bw.GetValue(0), 2);
-    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + kLeave + "@0"}));
+    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + LEAVE_REASON + "@0"}));
     EXPECT_TRUE(dataFlags & DATA_FLAG_CHANGED);
     EXPECT_EQ(page->Current(), name.GetView(0)) << "the focus went on";
 }
@@ -212,7 +212,7 @@ TEST_F(ChoiceView, AButtonPressStepsToTheNextEntryAndWrapsAfterTheLast) {
     desk.Key(RAW_ENTER);
     EXPECT_EQ(scan.GetEnumPosition(0), 0) << "3 entries at position 2: a press wraps to 0";
     EXPECT_STREQ(Button()->Text(), "Off");
-    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + kPress + "@0"}));
+    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + PRESS_REASON + "@0"}));
     desk.Key(RAW_SPACE);
     EXPECT_EQ(scan.GetEnumPosition(0), 1);
     EXPECT_STREQ(Button()->Text(), "On");
@@ -262,7 +262,7 @@ TEST_F(ChoiceView, FinalValidationHoldsTheButtonsNotifyButNotTheEnums) {
     finalValidationActive = 1;
     probe.log.clear();
     desk.Key(RAW_TAB);  // leave the enum
-    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + kLeave + "@0"}));
+    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + LEAVE_REASON + "@0"}));
     KitFocus(Button());
     probe.log.clear();
     probe.item = &scan;

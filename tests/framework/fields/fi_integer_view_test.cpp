@@ -18,7 +18,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 using Texts = std::vector<std::string>;
-const std::string kLeave = std::to_string(SYS_NON_CURRENT);
+const std::string LEAVE_REASON = std::to_string(SYS_NON_CURRENT);
 
 class NumberView : public ::testing::Test {
   protected:
@@ -73,7 +73,7 @@ TEST_F(NumberView, ATypedValueIsStoredScaledExactly) {
     ShowPage();
     Enter(freq, "146.0125");
     EXPECT_EQ(freq.GetStoredValue(0), 146012500);
-    EXPECT_EQ(probe.log, (Log{"notify:" + kLeave + "@0"}));
+    EXPECT_EQ(probe.log, (Log{"notify:" + LEAVE_REASON + "@0"}));
     struct Case {
         const char* typed;
         std::int32_t stored;

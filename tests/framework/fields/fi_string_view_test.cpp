@@ -16,9 +16,9 @@
 namespace {
 
 using Log = std::vector<std::string>;
-const std::string kLeave = std::to_string(SYS_NON_CURRENT);
-const std::string kSelect = std::to_string(EVT_SELECT);
-const std::string kCurrent = std::to_string(SYS_CURRENT);
+const std::string LEAVE_REASON = std::to_string(SYS_NON_CURRENT);
+const std::string SELECT_REASON = std::to_string(EVT_SELECT);
+const std::string CURRENT_REASON = std::to_string(SYS_CURRENT);
 
 class TextView : public ::testing::Test {
   protected:
@@ -74,16 +74,16 @@ TEST_F(TextView, TypingAndLeavingStoresTheTextThenChecksAndNotifies) {
     EXPECT_STREQ(name.GetValue(1), "OLD") << "stored only when the edit ends";
     desk.Key(RAW_ENTER);
     EXPECT_STREQ(name.GetValue(1), "KENWOOD1");
-    EXPECT_EQ(probe.log, (Log{"check@1", "notify:" + kSelect + "@1"}));
+    EXPECT_EQ(probe.log, (Log{"check@1", "notify:" + SELECT_REASON + "@1"}));
     probe.log.clear();
     dataFlags = 0;
     desk.Key(RAW_TAB);
-    EXPECT_EQ(probe.log, (Log{"check@1", "notify:" + kLeave + "@1"}));
+    EXPECT_EQ(probe.log, (Log{"check@1", "notify:" + LEAVE_REASON + "@1"}));
     EXPECT_TRUE(dataFlags & DATA_FLAG_CHANGED);
     EXPECT_EQ(page->Current(), other.GetView(0));
     probe.log.clear();
     KitFocus(View(0));
-    EXPECT_EQ(probe.log, (Log{"notify:" + kCurrent + "@0"})) << "no check on entering";
+    EXPECT_EQ(probe.log, (Log{"notify:" + CURRENT_REASON + "@0"})) << "no check on entering";
 }
 
 TEST_F(TextView, ARefusalPutsTheOldTextBackInTheCellAndTheView) {

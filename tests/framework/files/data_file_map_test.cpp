@@ -42,6 +42,18 @@ std::int16_t EncodeRowCount(FI_ITEM* field, RADIO_ITEM* item, int) {
     return 0;
 }
 
+// A tool whose layout depends on its state: the save encodes with the timer at 45, or is refused.
+FI_INTEGER* savedTimer = nullptr;
+bool refuseSave = false;
+int EncodeAt45(MAPLIST* mapList) {
+    if (refuseSave) return -1;
+    const std::int32_t kept = savedTimer->GetStoredValue(0);
+    savedTimer->SetStoredValue(45, 0);
+    MapFieldsToItems(mapList);
+    savedTimer->SetStoredValue(kept, 0);
+    return 0;
+}
+
 class DataFileMapTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -165,6 +177,25 @@ TEST_F(DataFileMapTest, ASaveWithAnItemTooLargeKeepsTheOldFile) {
     EXPECT_EQ(FileBytes(Path("a.dat")), "old");
     EXPECT_EQ(file_.DataFileWrite(nullptr, Path("a.dat")), -1);
     EXPECT_EQ(file_.DataFileRead(nullptr, Path("a.dat")), -1);
+}
+
+TEST_F(DataFileMapTest, ASaveEncodesThroughTheToolsOwnEncodingWhenItHasOne) {
+    SetConfiguration();
+    savedTimer = timer_.get();
+    profile_.encodeForSave = EncodeAt45;
+    refuseSave = false;
+    ASSERT_EQ(file_.DataFileWrite(&mapList_, Path("a.dat")), 0);
+    EXPECT_NE(FileBytes(Path("a.dat")).find(Text("\0f04000E2D000000000000000000001234007B\r\n\0")),
+              std::string::npos)
+        << "the timer as the tool's encoding set it";
+    EXPECT_EQ(timer_->GetStoredValue(0), 30);
+    refuseSave = true;
+    std::ofstream(Path("b.dat")) << "old";
+    EXPECT_EQ(file_.DataFileWrite(&mapList_, Path("b.dat")), -1);
+    EXPECT_EQ(FileBytes(Path("b.dat")), "old");
+    EXPECT_EQ(file_.DataFileWrite(&mapList_, Path("c.dat")), -1);
+    EXPECT_FALSE(fs::exists(Path("c.dat"))) << "refused before any file is touched";
+    savedTimer = nullptr;
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/frame/frame_stream.h"
+#include "framework/frame/io_frame.h"
 #include "framework/items/radio_item.h"
-#include "framework/link/frame_stream.h"
-#include "framework/link/io_frame.h"
 #include "framework/tool_profile.h"
 
 namespace {
@@ -40,6 +40,11 @@ int GetTestModelIdText(char* text) {
     if (modelAnswer != 0) return modelAnswer;
     std::strcpy(text, "K6590sII");
     return 0;
+}
+
+const char* versionAnswer = "0201";
+const char* GetTestVersionText() {
+    return versionAnswer;
 }
 
 std::string Fixture(const char* name) {
@@ -139,6 +144,26 @@ TEST_F(DataFileTest, ItemsAreWrittenInListOrderInLinesOf32Bytes) {
     ASSERT_EQ(file_.WriteItems(items, Path("a.dat")), 0);
     EXPECT_EQ(FileBytes(Path("a.dat")), FileBytes(Fixture("good.dat")));
     EXPECT_NE(FileBytes(Path("a.dat")).find("\0f0B01016093\r\n\0", 0, 1), std::string::npos);
+}
+
+TEST_F(DataFileTest, OnAStreamTheTextIsTheFilesWithLineFeedsAlone) {
+    ITEM_LIST items;
+    AddBytes(items, 5, {1, 2, 3});
+    std::vector<int> item11(33);
+    for (int i = 0; i < 33; ++i) item11[static_cast<std::size_t>(i)] = 0x40 + i;
+    AddBytes(items, 11, item11);
+    FRAME_MEMORY_STREAM out;
+    ASSERT_EQ(file_.WriteItems(items, out), 0);
+    std::string expected = FileBytes(Fixture("good.dat"));
+    for (std::size_t at; (at = expected.find("\r\n")) != std::string::npos;) expected.erase(at, 1);
+    EXPECT_EQ(out.Written(), expected);
+    for (const std::string& text : {out.Written(), FileBytes(Fixture("good.dat"))}) {
+        FRAME_MEMORY_STREAM in(text);
+        ITEM_LIST back;
+        AddBytes(back, 77, {1});
+        EXPECT_EQ(file_.ReadItems(back, in), 0);
+        EXPECT_EQ(Describe(back), Describe(items));
+    }
 }
 
 TEST_F(DataFileTest, SendItemWritesLineFeedsAndTheNulReceiveItemReadsThemBack) {
@@ -268,6 +293,21 @@ TEST_F(DataFileTest, IdentityTextsAreCutTo32CharactersAndNeverEmpty) {
     profile_.identityText = "";
     EXPECT_EQ(file_.WriteItems(items, Path("b.dat")), -1);
     EXPECT_FALSE(fs::exists(Path("b.dat")));
+}
+
+TEST_F(DataFileTest, TheVersionHookGivesTheVersionEverySaveWritesOrRefusesTheSave) {
+    profile_.getVersionText = GetTestVersionText;
+    ITEM_LIST items;
+    versionAnswer = "0201";
+    ASSERT_EQ(file_.WriteItems(items, Path("a.dat")), 0);
+    EXPECT_EQ(FileBytes(Path("a.dat")).substr(22), std::string("f0000043032303139\r\n\0", 20));
+    versionAnswer = "0101";
+    ASSERT_EQ(file_.WriteItems(items, Path("a.dat")), 0);
+    EXPECT_EQ(FileBytes(Path("a.dat")).substr(22), std::string("f000004303130313A\r\n\0", 20));
+    versionAnswer = nullptr;
+    EXPECT_EQ(file_.WriteItems(items, Path("b.dat")), -1) << "no version, no file";
+    EXPECT_FALSE(fs::exists(Path("b.dat")));
+    versionAnswer = "0201";
 }
 
 struct READ_CASE {

@@ -25,7 +25,7 @@ class IniFile : public ::testing::Test {
         dir_ = ::testing::TempDir() + "kprog_ini_" + std::to_string(getpid());
         mkdir(dir_.c_str(), 0700);
         path_ = dir_ + "/ZHL.INI";
-        fakes_.drives.SetSettingsPath(path_);
+        fakes_.settings.SetPath(path_);
     }
     void TearDown() override {
         const std::string command = "rm -rf '" + dir_ + "'";
@@ -241,7 +241,7 @@ TEST_F(IniFile, ASettingsFileThatCannotBeReadIsNeverReplaced) {
 }
 
 TEST_F(IniFile, NoDirectoryNoFile) {
-    fakes_.drives.SetSettingsPath(dir_ + "/gone/ZHL.INI");
+    fakes_.settings.SetPath(dir_ + "/gone/ZHL.INI");
     EXPECT_EQ(WriteIniString("COMPORT", "COM2", 32, ""), -1);
     EXPECT_EQ(Entries(), 0);
 }

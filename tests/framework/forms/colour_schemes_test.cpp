@@ -67,7 +67,7 @@ TEST(ColourSchemes, TheSettingsChooseTheColoursAtStartUp) {
     const std::string dir = ::testing::TempDir() + "kprog_colours_" + std::to_string(getpid());
     const std::string path = dir + "/ZHL.INI";
     ASSERT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
-    fakes.drives.SetSettingsPath(path);
+    fakes.settings.SetPath(path);
 
     const KIT_PALETTE_MAP_ENTRY builtIn[] = {{-1, 0, {}}};
     const KIT_PALETTE builtInBackground{};

@@ -9,43 +9,18 @@
 #include <vector>
 
 #include "framework/event_codes.h"
-#include "framework/forms/form_prompt.h"
-#include "framework/forms/form_text.h"
 #include "framework/forms/form_window.h"
 #include "framework/forms/print_spooler.h"
+#include "framework/windows/form_prompt.h"
+#include "framework/windows/form_text.h"
 #include "platform/dos/dos_temp.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/framework_state.h"
 #include "tests/fakes/framework/message_recorder.h"
+#include "tests/fakes/framework/spool_catcher.h"
 #include "tests/fakes/kit_test_desk.h"
 
 namespace {
-
-// Stands in for the spooler: keeps the names of the files it is handed, and their bytes.
-class SPOOL_CATCHER : public KIT_DEVICE {
-  public:
-    SPOOL_CATCHER() : KIT_DEVICE(DEV_PRINT_SPOOLER, DEV_STATE_ON) {}
-    int Event(const KIT_EVENT& event) override {
-        if (state != DEV_STATE_ON || event.type != DEV_PRINT_SPOOLER ||
-            event.rawCode != CMD_SPOOL_FILE) {
-            return EVT_NOT_PROCESSED;
-        }
-        const std::string name = static_cast<const char*>(event.data);
-        std::string bytes;
-        if (std::FILE* file = DosOpenSpoolFile(name)) {
-            for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
-                bytes += static_cast<char>(c);
-            }
-            std::fclose(file);
-        }
-        DosRemoveSpoolFile(name);
-        names.push_back(name);
-        printouts.push_back(bytes);
-        return event.rawCode;
-    }
-    std::vector<std::string> names;
-    std::vector<std::string> printouts;
-};
 
 std::string Fixture(const char* name) {
     std::ifstream in(std::string(KPROG_FIXTURES) + "/forms/" + name, std::ios::binary);

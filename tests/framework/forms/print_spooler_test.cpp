@@ -47,7 +47,7 @@ class PrintSpooler : public ::testing::Test {
     void SetUp() override {
         dir_ = ::testing::TempDir() + "kprog_spool_" + std::to_string(getpid());
         mkdir(dir_.c_str(), 0700);
-        fakes_.drives.SetSettingsPath(dir_ + "/ZHL.INI");
+        fakes_.settings.SetPath(dir_ + "/ZHL.INI");
     }
     void TearDown() override {
         const std::string command = "rm -rf '" + dir_ + "'";
@@ -77,7 +77,7 @@ class PrintSpooler : public ::testing::Test {
         for (int i = 0; i < 1000 && spooler.count > 0; ++i) spooler.Poll();
         ASSERT_EQ(spooler.count, 0);
     }
-    std::string SpoolDirectory() { return fakes_.drives.State().temp.Path(); }
+    std::string SpoolDirectory() { return fakes_.temp.Path(); }
 
     FakeServices fakes_;
     platform::ScopedServices use_{fakes_.Get()};
@@ -93,6 +93,27 @@ std::string Printout(char letter, std::size_t size) {
     if (size > 4) text[3] = '\0';
     if (size > 5) text[4] = '\x1A';
     return text;
+}
+
+// The event loop sleeps until the spooler's deadline: none while nothing waits, at once while the
+// printer takes bytes, a second later while it is off; so a printer that comes on is found
+// without any other wake-up.
+TEST_F(PrintSpooler, ItsDeadlineWakesTheLoopOnlyWhileFilesWait) {
+    PRINT_SPOOLER spooler;
+    EXPECT_EQ(spooler.NextDeadlineMs(), platform::NO_DEADLINE);
+    std::string name = Spool(Printout('a', 300));
+    Queue(spooler, name);
+    fakes_.printer.status[0] = 0x00;  // off
+    spooler.Poll();
+    const std::uint64_t off = fakes_.clock.Milliseconds();
+    EXPECT_EQ(spooler.NextDeadlineMs(), off + PRINT_SPOOLER::RETRY_MS);
+    fakes_.printer.status[0] = PRINTER_READY;
+    fakes_.clock.AdvanceMs(PRINT_SPOOLER::RETRY_MS);
+    spooler.Poll();
+    EXPECT_LE(spooler.NextDeadlineMs(), fakes_.clock.Milliseconds()) << "more to send at once";
+    PollUntilEmpty(spooler);
+    EXPECT_EQ(spooler.NextDeadlineMs(), platform::NO_DEADLINE);
+    EXPECT_EQ(fakes_.printer.printed[0], Printout('a', 300));
 }
 
 TEST_F(PrintSpooler, PrintoutsPrintInQueueOrderEachDeletedAfterItsLastByte) {

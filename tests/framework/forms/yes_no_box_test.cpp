@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kYes = CMD_VALIDATE_AND_CLOSE;
-constexpr int kNo = CMD_CLOSE_NO_VALIDATION;
+constexpr int YES_CODE = CMD_VALIDATE_AND_CLOSE;
+constexpr int NO_CODE = CMD_CLOSE_NO_VALIDATION;
 
 // The program's codes the pump took, in order.
 std::vector<int> Codes(const KIT_TEST_DESK& desk) {
@@ -30,7 +30,7 @@ class QuestionBox : public ::testing::Test {
         owner = new KIT_WINDOW(0, 0, 80, 25);
         *owner + new KIT_TEST_PROBE(2, 2, 6, "page", &log);
         desk.Show(owner);
-        box = new YES_NO_BOX("Validation", "Perform Validation?", kYes, kNo);
+        box = new YES_NO_BOX("Validation", "Perform Validation?", YES_CODE, NO_CODE);
         desk.Show(box);
         desk.taken.clear();
     }
@@ -43,10 +43,18 @@ class QuestionBox : public ::testing::Test {
 
 TEST_F(QuestionBox, ShowsTheQuestionWithYesAndNo) {
     EXPECT_EQ(box->TrueRegion(), (KIT_REGION{15, 8, 59, 13}));
-    EXPECT_NE(desk.Row(8).find("Validation"), std::string::npos) << desk.Rows();
-    EXPECT_NE(desk.Row(10).find("Perform Validation?"), std::string::npos) << desk.Rows();
-    EXPECT_NE(desk.Row(12).find("Yes"), std::string::npos) << desk.Rows();
-    EXPECT_NE(desk.Row(12).find("No"), std::string::npos) << desk.Rows();
+    const char* const boxRows[] = {
+        "╔[≡]════════════ Validation ════════════════╗",
+        "║                                           ║",
+        "║            Perform Validation?            ║",
+        "║                                           ║",
+        "║            Yes              No            ║",
+        "╚═══════════════════════════════════════════╝",
+    };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(desk.Row(8 + i), std::string(15, ' ') + boxRows[i] + std::string(20, ' '))
+            << desk.Rows();
+    }
 }
 
 struct AnswerCase {
@@ -57,14 +65,14 @@ struct AnswerCase {
 
 TEST_F(QuestionBox, AnswersByPuttingTheOwnersCodeAfterItHasClosed) {
     const AnswerCase cases[] = {
-        {"Yes", {RAW_ENTER}, {CMD_YES, EVT_CLOSE, kYes}},
-        {"No", {RAW_TAB, RAW_ENTER}, {CMD_NO, EVT_CLOSE, kNo}},
+        {"Yes", {RAW_ENTER}, {CMD_YES, EVT_CLOSE, YES_CODE}},
+        {"No", {RAW_TAB, RAW_ENTER}, {CMD_NO, EVT_CLOSE, NO_CODE}},
         {"Esc", {RAW_ESC}, {EVT_CLOSE, CMD_QUESTION_DISMISSED}},
-        {"hot key", {KitAltKeyCode('n')}, {CMD_NO, EVT_CLOSE, kNo}},
+        {"hot key", {KitAltKeyCode('n')}, {CMD_NO, EVT_CLOSE, NO_CODE}},
     };
     for (const AnswerCase& c : cases) {
         if (box == nullptr) {
-            box = new YES_NO_BOX("Validation", "Perform Validation?", kYes, kNo);
+            box = new YES_NO_BOX("Validation", "Perform Validation?", YES_CODE, NO_CODE);
             desk.Show(box);
         }
         desk.taken.clear();
@@ -80,8 +88,8 @@ TEST_F(QuestionBox, ClosingItThroughItsSystemMenuDismissesTheQuestion) {
     desk.Key(KitKeyCode('c'));
     const std::vector<int> codes = Codes(desk);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), CMD_QUESTION_DISMISSED), 1);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), kYes), 0);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), kNo), 0);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), YES_CODE), 0);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), NO_CODE), 0);
     EXPECT_EQ(desk.windowManager->Front(), owner);
 }
 

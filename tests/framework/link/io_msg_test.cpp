@@ -159,7 +159,7 @@ TEST_F(LinkTest, WakesTheRadioAndReadsItsAnswerOnlyAfterTheSettle) {
     EXPECT_EQ(Writes(), "[^][#][\r]");
     EXPECT_EQ(Kinds(), std::vector<std::string>{"done 3"});
     EXPECT_EQ(link->linkState, LINK_READY);
-    EXPECT_EQ(link->NextDeadlineMs(), LINK_NO_DEADLINE);
+    EXPECT_EQ(link->NextDeadlineMs(), platform::NO_DEADLINE);
 }
 
 TEST_F(LinkTest, TheSettleEndsOnceTheSecondsClockIsMoreThanOnePastTheV) {
@@ -291,7 +291,7 @@ TEST_F(LinkTest, SilenceOfMoreThanFiveSecondsIsATimeOut) {
     Wait(1);
     EXPECT_EQ(Kinds(), std::vector<std::string>{"link ERROR! ASYNCH. Timeout, check connections."});
     EXPECT_EQ(serial().writes.size(), 1u) << "a time-out is not repeated";
-    EXPECT_EQ(link->NextDeadlineMs(), LINK_NO_DEADLINE);
+    EXPECT_EQ(link->NextDeadlineMs(), platform::NO_DEADLINE);
 }
 
 // The clock is monotonic: a request just before midnight still times out after it.

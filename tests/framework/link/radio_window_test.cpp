@@ -346,7 +346,7 @@ TEST_F(RadioWindowTest, RetryAfterAFailedOpenOpensThePortAgain) {
 TEST_F(RadioWindowTest, ThePortComesFromTheSettings) {
     const std::string path = ::testing::TempDir() + "kprog_radio_" + std::to_string(getpid());
     std::ofstream(path, std::ios::binary) << "COMPORT = \"COM2\"\r\n";
-    desk.desk.fakes.drives.SetSettingsPath(path);
+    desk.desk.fakes.settings.SetPath(path);
     desk.desk.fakes.ports.com[1] = "";
     desk.desk.fakes.ports.com[2] = radio().DeviceName();
     Open(CMD_READ_RADIO);

@@ -66,11 +66,17 @@ class Printers : public ::testing::Test {
     void PrintText(int port, const std::string& text) {
         for (char c : text) BiosPrinterPrint(port, static_cast<unsigned char>(c));
     }
-    // Runs the event wait (short sleeps) until the port has left it or the patience ran out.
+    // Runs the event wait as an idle program does, the clock moved to each deadline the port
+    // gives (short real sleeps let an lp job end), until the port has left the wait or the
+    // patience ran out. A port that left no deadline while it still had to close or reap would
+    // never be woken: that fails here.
     void SettleAfterIdle() {
-        fakes_.clock.AdvanceMs(platform::PrinterPort::kIdleCloseMs);
         for (int i = 0; i < 300 && fakes_.wait.Count() > 0; ++i) {
-            fakes_.wait.WaitOnce({}, 10, fakes_.clock.Milliseconds());
+            const std::uint64_t deadline = fakes_.wait.NextDeadlineMs();
+            ASSERT_NE(deadline, platform::NO_DEADLINE) << "the port would sleep for ever";
+            const std::uint64_t now = fakes_.clock.Milliseconds();
+            if (deadline > now) fakes_.clock.AdvanceMs(deadline - now);
+            fakes_.wait.WaitOnce({}, 10);
         }
     }
 
@@ -134,11 +140,15 @@ TEST_F(Printers, ACharacterDeviceTakesBytesAndIsClosedWhenIdle) {
     PrintText(0, "page");
     EXPECT_EQ(BiosPrinterStatus(0), PRINTER_READY);
     EXPECT_EQ(fakes_.wait.Count(), 1u);
-    fakes_.clock.AdvanceMs(platform::PrinterPort::kIdleCloseMs - 1);
-    fakes_.wait.WaitOnce({}, 0, fakes_.clock.Milliseconds());
+    EXPECT_EQ(fakes_.wait.NextDeadlineMs(),
+              fakes_.clock.Milliseconds() + platform::PrinterPort::IDLE_CLOSE_MS)
+        << "the idle close is due 2 s after the last byte";
+    fakes_.clock.AdvanceMs(platform::PrinterPort::IDLE_CLOSE_MS - 1);
+    fakes_.wait.WaitOnce({}, 0);
     EXPECT_EQ(fakes_.wait.Count(), 1u);
     SettleAfterIdle();
     EXPECT_EQ(fakes_.wait.Count(), 0u);
+    EXPECT_EQ(fakes_.wait.NextDeadlineMs(), platform::NO_DEADLINE);
 }
 
 class LpPrinters : public Printers {
@@ -188,7 +198,7 @@ TEST_F(LpPrinters, AFailedJobIsAnIOErrorForAWhile) {
     SettleAfterIdle();
     EXPECT_EQ(Slurp(dir_ + "/args"), "\n");  // no -d without a destination
     EXPECT_EQ(BiosPrinterStatus(0), PRINTER_IO_ERROR);
-    fakes_.clock.AdvanceMs(platform::PrinterPort::kFailureHoldMs);
+    fakes_.clock.AdvanceMs(platform::PrinterPort::FAILURE_HOLD_MS);
     EXPECT_EQ(BiosPrinterStatus(0), PRINTER_READY);
 }
 

@@ -28,7 +28,7 @@ class TempFiles : public ::testing::Test {
   protected:
     FakeServices fakes_;
     platform::ScopedServices use_{fakes_.Get()};
-    platform::TempDirectory& temp_ = fakes_.drives.State().temp;
+    platform::TempDirectory& temp_ = fakes_.temp;
 };
 
 TEST_F(TempFiles, ThePrivateDirectoryIsMadeOnFirstUseAndKeepsOthersOut) {
@@ -105,7 +105,7 @@ TEST_F(TempFiles, TheSignalPathRemovesTheTabledFilesAndTheDirectory) {
 
 TEST_F(TempFiles, TheTableHasRoomForEveryQueuedFile) {
     std::string name, last;
-    for (int i = 0; i < platform::TempDirectory::kMaxSpoolFiles; ++i) {
+    for (int i = 0; i < platform::TempDirectory::MAX_SPOOL_FILES; ++i) {
         std::FILE* f = DosCreateSpoolFile(last);
         ASSERT_NE(f, nullptr) << i;
         std::fclose(f);

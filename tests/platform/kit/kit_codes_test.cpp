@@ -23,7 +23,7 @@ static_assert(SB_CORNER == 1 && SB_VERTICAL == 2 && SB_HORIZONTAL == 4);
 static_assert(NMF_DECIMALS(2) == 0x300);
 static_assert(RAW_CTRL_F6 == 0x6300 && RAW_CTRL_TAB == 0x9400);
 static_assert(OBJ_MENU_BAR_ITEM == 1003 && OBJ_SYSTEM_BUTTON == 1006);
-static_assert(GRAPH_NOT_DETECTED == platform::kGraphNotDetected);
+static_assert(GRAPH_NOT_DETECTED == platform::GRAPH_NOT_DETECTED);
 // The kit's own values stay apart from the program's (10000 and up).
 static_assert(EVT_END_ALT_SELECT < 10000 && EVT_MAXIMIZE < 10000);
 

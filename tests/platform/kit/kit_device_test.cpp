@@ -69,9 +69,7 @@ TEST(KitDevices, TakeOnlyTheirOwnStatesAndImages) {
     KitDeviceState(*desk.eventManager, DEV_KEYBOARD, MOUSE_IMAGE_NORMAL);  // not a keyboard's
     EXPECT_EQ(desk.keyboard->state, DEV_STATE_ON);
     EXPECT_EQ(desk.mouse->image, MOUSE_IMAGE_WAIT);
-    KIT_EVENT other;
-    other.type = 70;
-    other.rawCode = DEV_STATE_OFF;
+    const KIT_EVENT other = KitEventOf(70, DEV_STATE_OFF);
     EXPECT_EQ(desk.keyboard->Event(other), EVT_NOT_PROCESSED);
     EXPECT_EQ(desk.keyboard->state, DEV_STATE_ON);
 }

@@ -102,7 +102,7 @@ TEST(KitDisplay, ClearScreenBlanksAtOnce) {
     EXPECT_FALSE(desk.screen->CursorVisible());
 }
 
-const KIT_PALETTE_MAP_ENTRY kScheme[] = {
+const KIT_PALETTE_MAP_ENTRY SCHEME[] = {
     {3006, PAL_CURRENT, {1, 1}},
     {OBJ_COMBO_BOX, PAL_PLAIN | PAL_CURRENT, {2, 2}},
     {OBJ_BUTTON, PAL_HOTKEY | PAL_CURRENT, {3, 3}},
@@ -116,11 +116,11 @@ const KIT_PALETTE_MAP_ENTRY kScheme[] = {
 TEST(KitPalette, TriesTheIdsInChainOrderThenEveryObjectThenTheBuiltInMap) {
     KIT_COMBO_BOX view(0, 0, 10, 5);
     view.PrependId(3006);
-    view.paletteMap = kScheme;
+    view.paletteMap = SCHEME;
     KIT_BUTTON button(0, 0, 5, "~Ok");
-    button.paletteMap = kScheme;
+    button.paletteMap = SCHEME;
     KIT_STRING field(0, 0, 5, "x");
-    field.paletteMap = kScheme;
+    field.paletteMap = SCHEME;
     struct Case {
         const KIT_WINDOW_OBJECT* object;
         int state;
@@ -143,10 +143,10 @@ TEST(KitPalette, TriesTheIdsInChainOrderThenEveryObjectThenTheBuiltInMap) {
     EXPECT_EQ(KitPaletteLookup(field, 2105, PAL_PLAIN), (KIT_PALETTE{9, 9}));
     EXPECT_EQ(KitPaletteLookup(field, 2101, PAL_PLAIN), (KIT_PALETTE{6, 6}));
     // Objects take the current map when made.
-    kitPaletteMap = kScheme;
+    kitPaletteMap = SCHEME;
     KIT_STRING later(0, 0, 5, "x");
     kitPaletteMap = kitBuiltInPaletteMap;
-    EXPECT_EQ(later.paletteMap, kScheme);
+    EXPECT_EQ(later.paletteMap, SCHEME);
 }
 
 }  // namespace

@@ -8,19 +8,13 @@
 
 #include "platform/kit/kit_device.h"
 #include "platform/kit/kit_display.h"
+#include "platform/kit/kit_window_manager.h"
 #include "platform/serial/serial.h"
 #include "platform/services.h"
 #include "platform/wait_set.h"
 #include "tests/fakes/kit_test_desk.h"
 
 namespace {
-
-KIT_EVENT Make(int type, int raw = 0) {
-    KIT_EVENT e;
-    e.type = type;
-    e.rawCode = raw;
-    return e;
-}
 
 // Records its polls and the events dispatched to it.
 struct ProbeDevice : KIT_DEVICE {
@@ -40,9 +34,9 @@ TEST(KitEventManager, GetTakesThePutOrderAndTheFlagsDecidePollingAndWaiting) {
     std::vector<std::string> log;
     KitEventManagerAdd(*desk.eventManager, new ProbeDevice(70, "link", &log));
     KIT_EVENT e;
-    EXPECT_EQ(KitEventPut(*desk.eventManager, Make(10001)), 0);
-    EXPECT_EQ(KitEventPut(*desk.eventManager, Make(10002)), 0);
-    EXPECT_EQ(KitEventPut(*desk.eventManager, Make(EVT_CLOSE), KIT_QUEUE_FRONT), 0);
+    EXPECT_EQ(KitEventPut(*desk.eventManager, KitEventOf(10001)), 0);
+    EXPECT_EQ(KitEventPut(*desk.eventManager, KitEventOf(10002)), 0);
+    EXPECT_EQ(KitEventPut(*desk.eventManager, KitEventOf(EVT_CLOSE), KIT_QUEUE_FRONT), 0);
     desk.screen->PushKey(RAW_ENTER);
 
     struct Step {
@@ -73,9 +67,9 @@ TEST(KitEventManager, GetTakesThePutOrderAndTheFlagsDecidePollingAndWaiting) {
 TEST(KitEventManager, AFullQueueRefusesTheNewEventAndKeepsWhatItHas) {
     KIT_TEST_DESK desk;
     KIT_EVENT_MANAGER manager(desk.display.get(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(KitEventPut(manager, Make(10000 + i)), 0);
-    EXPECT_EQ(KitEventPut(manager, Make(20000)), -1);
-    EXPECT_EQ(KitEventPut(manager, Make(20001), KIT_QUEUE_FRONT), -1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(KitEventPut(manager, KitEventOf(10000 + i)), 0);
+    EXPECT_EQ(KitEventPut(manager, KitEventOf(20000)), -1);
+    EXPECT_EQ(KitEventPut(manager, KitEventOf(20001), KIT_QUEUE_FRONT), -1);
     EXPECT_EQ(manager.QueueCount(), 3);
     KIT_EVENT e;
     for (int i = 0; i < 3; ++i) {
@@ -83,12 +77,28 @@ TEST(KitEventManager, AFullQueueRefusesTheNewEventAndKeepsWhatItHas) {
         EXPECT_EQ(e.type, 10000 + i);
     }
     // The ring wraps: fronts and backs after the head moved.
-    EXPECT_EQ(KitEventPut(manager, Make(1)), 0);
-    EXPECT_EQ(KitEventPut(manager, Make(2), KIT_QUEUE_FRONT), 0);
-    EXPECT_EQ(KitEventPut(manager, Make(3)), 0);
+    EXPECT_EQ(KitEventPut(manager, KitEventOf(1)), 0);
+    EXPECT_EQ(KitEventPut(manager, KitEventOf(2), KIT_QUEUE_FRONT), 0);
+    EXPECT_EQ(KitEventPut(manager, KitEventOf(3)), 0);
     std::vector<int> order;
     while (KitEventGet(manager, e, GET_NO_WAIT | GET_NO_POLL) == 0) order.push_back(e.type);
     EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
+}
+
+TEST(KitEventManager, APostGoesToTheBackOfTheWindowManagersQueueOrIsRefused) {
+    EXPECT_EQ(KitEventPost(10001), -1) << "no window manager yet";
+    KIT_TEST_DESK desk;
+    KitEventPut(*desk.eventManager, KitEventOf(10000));
+    EXPECT_EQ(KitEventPost(10001), 0);
+    while (desk.eventManager->QueueCount() < desk.eventManager->QueueSize()) KitEventPost(10002);
+    EXPECT_EQ(KitEventPost(10003), -1) << "the queue is full";
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, GET_NO_WAIT | GET_NO_POLL), 0);
+    EXPECT_EQ(e.type, 10000);
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, GET_NO_WAIT | GET_NO_POLL), 0);
+    EXPECT_EQ(e.type, 10001);
+    EXPECT_EQ(e.rawCode, 0);
+    EXPECT_EQ(e.data, nullptr);
 }
 
 TEST(KitEventManager, KeysThatFindTheQueueFullStayInTheirLane) {
@@ -97,8 +107,8 @@ TEST(KitEventManager, KeysThatFindTheQueueFullStayInTheirLane) {
     KitEventManagerAdd(manager, new KIT_KEYBOARD);
     desk.screen->PushText("abc");
     KIT_EVENT e;
-    KitEventPut(manager, Make(10000));
-    KitEventPut(manager, Make(10001));
+    KitEventPut(manager, KitEventOf(10000));
+    KitEventPut(manager, KitEventOf(10001));
     EXPECT_EQ(KitEventGet(manager, e, GET_NO_WAIT), 0);  // full: the poll leaves the key
     EXPECT_EQ(e.type, 10000);
     std::string typed;
@@ -133,10 +143,10 @@ TEST(KitEventManager, DispatchReachesTheTypeAskedOrEveryDeviceAtOnce) {
     for (int type : {80, 70, 10}) {
         KitEventManagerAdd(manager, new ProbeDevice(type, std::to_string(type), &log));
     }
-    KitEventDispatch(manager, Make(12020), 70);
+    KitEventDispatch(manager, KitEventOf(12020), 70);
     EXPECT_EQ(log, (std::vector<std::string>{"70 got 12020"}));
     log.clear();
-    KitEventDispatch(manager, Make(12022), DEV_ANY);
+    KitEventDispatch(manager, KitEventOf(12022), DEV_ANY);
     EXPECT_EQ(log, (std::vector<std::string>{"10 got 12022", "70 got 12022", "80 got 12022"}));
     EXPECT_EQ(manager.QueueCount(), 0) << "dispatch does not go through the queue";
 }
@@ -174,7 +184,7 @@ struct Reader : KIT_DEVICE {
     void Poll() override {
         ++polls;
         if (source->pending == 0) return;
-        if (--source->pending == 0) KitEventPut(*eventManager, Make(12016));
+        if (--source->pending == 0) KitEventPut(*eventManager, KitEventOf(12016));
     }
     BusySource* source;
     int polls = 0;
@@ -234,7 +244,7 @@ struct ReplyReader : KIT_DEVICE {
         reply += static_cast<char>(ch);
         if (ch == '\r') {
             listening = false;
-            KitEventPut(*eventManager, Make(12016));
+            KitEventPut(*eventManager, KitEventOf(12016));
         }
     }
     KIT_MEMORY_SCREEN* screen;
@@ -293,6 +303,22 @@ TEST_F(KitEventWaitOnTheLine, AReplyIsReadWithoutSleepingWhileItsBytesWait) {
     EXPECT_EQ(desk.screen->waits, waits);
 }
 
+// Bytes still crossing the line are a deadline of the line's own: a loop that moves the clock
+// by what each wait was asked to sleep reads the reply, and never sleeps without limit meanwhile.
+TEST_F(KitEventWaitOnTheLine, EachByteStillOnTheLineIsADeadline) {
+    desk.fakes.pacing.Receive("v1.23\r");
+    std::vector<int> slept;
+    desk.screen->onIdle = [&] {
+        slept.push_back(desk.screen->waitTimeoutMs);
+        ASSERT_GT(desk.screen->waitTimeoutMs, 0) << "bytes are on their way: " << reader->reply;
+        desk.fakes.clock.AdvanceMs(static_cast<std::uint64_t>(desk.screen->waitTimeoutMs));
+    };
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(reader->reply, "v1.23\r");
+    EXPECT_EQ(slept.size(), 6u) << "one sleep per byte at 4800 baud";
+}
+
 TEST_F(KitEventWaitOnTheLine, StrayBytesNobodyReadsLetTheLoopSleep) {
     desk.fakes.pacing.Receive("v1.23\r noise");
     desk.fakes.clock.AdvanceMs(100);
@@ -314,6 +340,92 @@ TEST_F(KitEventWaitOnTheLine, StrayBytesNobodyReadsLetTheLoopSleep) {
     EXPECT_EQ(reader->polls - polls, 5);
 }
 
+// ---- Deadlines: the wait sleeps until the nearest, and without limit when none is pending ----
+
+// A device with something to do at a time of its own (as the radio link's settle and time-out):
+// at its deadline its poll puts an event and the deadline is gone.
+struct TimedDevice : KIT_DEVICE {
+    explicit TimedDevice(std::uint64_t dueMs)
+        : KIT_DEVICE(DEV_IO_MSG, DEV_STATE_ON), dueMs(dueMs) {}
+    void Poll() override {
+        if (dueMs == platform::NO_DEADLINE) return;
+        if (platform::services().clock->Milliseconds() < dueMs) return;
+        dueMs = platform::NO_DEADLINE;
+        KitEventPut(*eventManager, KitEventOf(12001));
+    }
+    std::uint64_t NextDeadlineMs() const override { return dueMs; }
+    std::uint64_t dueMs;
+};
+
+// A wait source with a deadline of its own (as a printer's idle close), served by Tick.
+struct TimedSource : platform::WaitSource {
+    int Descriptor() const override { return -1; }
+    short Events() const override { return 0; }
+    bool MoreWaiting() const override { return false; }
+    void Tick(std::uint64_t nowMs) override {
+        if (nowMs >= dueMs) {
+            dueMs = platform::NO_DEADLINE;
+            ++ticksDue;
+        }
+    }
+    std::uint64_t NextDeadlineMs() const override { return dueMs; }
+    std::uint64_t dueMs = platform::NO_DEADLINE;
+    int ticksDue = 0;
+};
+
+TEST(KitEventWait, AnIdleLoopSleepsWithoutLimit) {
+    KIT_TEST_DESK desk;
+    desk.screen->onIdle = [&] { desk.screen->PushKey(RAW_ESC); };
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(desk.screen->waits, 1);
+    EXPECT_EQ(desk.screen->waitTimeoutMs, -1) << "nothing due: no wake-up at all";
+}
+
+// The test's clock drives every deadline: each idle wait moves it by what the wait was asked to
+// sleep, and the loop wakes for the source's deadline, then for the device's.
+TEST(KitEventWait, SleepsUntilTheNearestDeadlineOfADeviceOrAWaitSource) {
+    KIT_TEST_DESK desk;
+    const std::uint64_t start = desk.fakes.clock.Milliseconds();
+    auto* device = new TimedDevice(start + 1500);
+    KitEventManagerAdd(*desk.eventManager, device);
+    TimedSource source;
+    source.dueMs = start + 700;
+    desk.fakes.wait.Add(&source);
+    desk.FollowDeadlines();
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, 0), 0);
+    EXPECT_EQ(e.type, 12001);
+    EXPECT_EQ(desk.screen->waits, 2) << "woken for the source's deadline, then the device's";
+    EXPECT_EQ(source.ticksDue, 1);
+    EXPECT_EQ(desk.fakes.clock.Milliseconds(), start + 1500);
+    desk.fakes.wait.Remove(&source);
+}
+
+TEST(KitEventWait, ADeadlineAlreadyPastPollsAgainAtOnce) {
+    KIT_TEST_DESK desk;
+    KitEventManagerAdd(*desk.eventManager, new TimedDevice(desk.fakes.clock.Milliseconds() + 5));
+    desk.fakes.clock.AdvanceMs(10);
+    KIT_EVENT e;
+    ASSERT_EQ(KitEventGet(*desk.eventManager, e, GET_NO_WAIT), 0);
+    EXPECT_EQ(e.type, 12001);
+    EXPECT_EQ(desk.screen->waits, 0);
+}
+
+// A device that is always due and never acts would spin the real loop; the memory screen takes
+// such a loop as idle after a while, so the test fails instead of hanging.
+TEST(KitEventWait, ADeadlineThatNeverPassesFailsTheTestInsteadOfSpinning) {
+    struct Stuck : KIT_DEVICE {
+        Stuck() : KIT_DEVICE(DEV_IO_MSG, DEV_STATE_ON) {}
+        std::uint64_t NextDeadlineMs() const override { return 0; }
+    };
+    KIT_TEST_DESK desk;
+    KitEventManagerAdd(*desk.eventManager, new Stuck);
+    KIT_EVENT e;
+    EXPECT_THROW(KitEventGet(*desk.eventManager, e, 0), KIT_INPUT_EXHAUSTED);
+    EXPECT_EQ(desk.screen->waitTimeoutMs, 0);
+}
+
 TEST(KitEventManager, AWaitWithNoInputLeftFailsTheTestInsteadOfHanging) {
     KIT_TEST_DESK desk;
     KIT_EVENT e;
@@ -333,7 +445,7 @@ TEST(KitKeys, TypedCharactersAndAltLetters) {
         {0x3920, KIT_ALT, 0}, {0x2E63, KIT_CTRL, 0}, {0x007F, 0, 0},    {0x00FF, 0, 0},
     };
     for (const Case& c : cases) {
-        KIT_EVENT e = Make(DEV_KEYBOARD, c.raw);
+        KIT_EVENT e = KitEventOf(DEV_KEYBOARD, c.raw);
         e.modifiers = c.modifiers;
         EXPECT_EQ(KitTypedCharacter(e), c.typed) << std::hex << c.raw;
     }

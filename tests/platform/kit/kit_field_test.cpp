@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,48 @@ TEST(KitString, SharedTextIsShownButNeverWritten) {
     EXPECT_STREQ(buffer, "shared");
 }
 
+// Every control that holds a text shows the caller's own with OF_SHARED_TEXT and a copy
+// without it, at construction and when the text is set later. A copy must not follow the
+// caller's buffer: the program sets texts from buffers it reuses.
+TEST(KitObjectText, EveryTextControlSharesOrCopiesAsItsFlagSays) {
+    struct Control {
+        const char* kind;
+        std::function<KIT_WINDOW_OBJECT*(const char*, int)> make;
+        std::function<const char*(KIT_WINDOW_OBJECT*)> text;
+        std::function<void(KIT_WINDOW_OBJECT*, const char*)> set;
+    };
+    const Control controls[] = {
+        {"button", [](const char* t, int f) { return new KIT_BUTTON(0, 0, 10, t, 0, f); },
+         [](KIT_WINDOW_OBJECT* o) { return static_cast<KIT_BUTTON*>(o)->Text(); },
+         [](KIT_WINDOW_OBJECT* o, const char* t) { static_cast<KIT_BUTTON*>(o)->SetText(t); }},
+        {"title", [](const char* t, int f) { return new KIT_TITLE(t, OF_BORDER | f); },
+         [](KIT_WINDOW_OBJECT* o) { return static_cast<KIT_TITLE*>(o)->Text(); },
+         [](KIT_WINDOW_OBJECT* o, const char* t) { static_cast<KIT_TITLE*>(o)->SetText(t); }},
+        {"string", [](const char* t, int f) { return new KIT_STRING(0, 0, 10, t, 20, 0, f); },
+         [](KIT_WINDOW_OBJECT* o) { return static_cast<KIT_STRING*>(o)->Text(); },
+         [](KIT_WINDOW_OBJECT* o, const char* t) { static_cast<KIT_STRING*>(o)->SetText(t); }},
+        {"text", [](const char* t, int f) { return new KIT_TEXT(0, 0, 10, 2, t, 20, f); },
+         [](KIT_WINDOW_OBJECT* o) { return static_cast<KIT_TEXT*>(o)->Text(); },
+         [](KIT_WINDOW_OBJECT* o, const char* t) { static_cast<KIT_TEXT*>(o)->SetText(t); }},
+    };
+    for (const Control& c : controls) {
+        for (const int flags : {OF_NO_FLAGS, OF_SHARED_TEXT}) {
+            const bool shared = flags == OF_SHARED_TEXT;
+            char buffer[] = "first";
+            std::unique_ptr<KIT_WINDOW_OBJECT> object(c.make(buffer, flags));
+            EXPECT_EQ(c.text(object.get()) == buffer, shared) << c.kind << " made, " << flags;
+            buffer[0] = 'F';
+            EXPECT_STREQ(c.text(object.get()), shared ? "First" : "first") << c.kind << flags;
+            char later[] = "later";
+            c.set(object.get(), later);
+            later[0] = 'L';
+            EXPECT_STREQ(c.text(object.get()), shared ? "Later" : "later") << c.kind << flags;
+            c.set(object.get(), nullptr);
+            EXPECT_STREQ(c.text(object.get()), "") << c.kind << " set to null, " << flags;
+        }
+    }
+}
+
 TEST(KitString, HiddenInputShowsStarsAndTheCaretFollowsTheField) {
     Desk d(new KIT_STRING(1, 1, 13, "", 13, STF_HIDDEN, OF_BORDER));
     d.desk.Type("R7Z4");
@@ -225,9 +269,7 @@ TEST(KitNumber, ShowsValuesAndToleratesAnyText) {
     number.SetText("!");
     EXPECT_FALSE(number.Value().IsValid());
     EXPECT_EQ(number.Value().Coefficient(), 0);
-    KIT_EVENT leave;
-    leave.type = SYS_NON_CURRENT;
-    number.Event(leave);
+    number.Event(KitEventOf(SYS_NON_CURRENT));
     EXPECT_STREQ(number.Text(), "!") << "a text that is no number stays";
     KIT_NUMBER free(0, 0, 10, UI_BIGNUM(std::string_view("2.50")), nullptr, 0);
     EXPECT_STREQ(free.Text(), "2.5") << "no decimals given: as many as needed";
@@ -375,6 +417,28 @@ TEST(KitString, ALabelWithAHotKeyFocusesTheFieldAfterIt) {
     EXPECT_EQ(window->Current(), name);
     desk.Key(KitAltKeyCode('b'));  // not a hot key of the plain label
     EXPECT_EQ(window->Current(), name);
+}
+
+// What only colour tells apart goes with the cells, for a terminal without colours: the hot
+// letters of a label and a button, the focused field (and no other), marked text, a greyed
+// button. One row of the window, cell by cell.
+TEST(KitDisplay, CellsSayWhatOnlyTheirColourToldApart) {
+    KIT_TEST_DESK desk;
+    auto* window = new KIT_WINDOW(0, 0, 40, 8);
+    *window + new KIT_BORDER +
+        new KIT_STRING(1, 1, 6, "~Name:", -1, STF_HOT_KEY, OF_NON_SELECTABLE) +
+        new KIT_STRING(8, 1, 4, "ab", 10, 0, OF_MARK_ON_ENTRY) + new KIT_STRING(13, 1, 4, "", 10) +
+        new KIT_BUTTON(18, 1, 4, "~OK") +
+        new KIT_BUTTON(23, 1, 4, "~No", BT_NO_FLAGS, OF_NON_SELECTABLE);
+    desk.Show(window);
+    std::string row;
+    for (int column = 2; column < 28; ++column) {
+        const std::uint8_t e = desk.screen->EmphasisAt(column, 2);
+        row += e == 0 ? '.' : static_cast<char>('0' + e);
+    }
+    // 1 hot, 2 current, 4 marked, 8 greyed: the label's N, the current field marked on entry
+    // ("ab", then its blanks), the other field, the button's O, the greyed button whole.
+    EXPECT_EQ(row, "1......4422......1....8888");
 }
 
 }  // namespace

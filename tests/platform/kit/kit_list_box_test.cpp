@@ -10,14 +10,37 @@
 
 namespace {
 
-const char* const kEntries[] = {"NONE", "CTCSS", "DCS", "DTMF", "SELCALL", "TWO TONE", "FFSK"};
+const char* const ENTRIES[] = {"NONE", "CTCSS", "DCS", "DTMF", "SELCALL", "TWO TONE", "FFSK"};
 
 KIT_COMBO_BOX* Combo(int listHeight) {
     auto* combo = new KIT_COMBO_BOX(1, 1, 12, listHeight, nullptr, 1, 0, 0);
     *combo + new KIT_SCROLL_BAR(SB_VERTICAL, OF_BORDER | OF_SUPPORT | OF_TAKES_REGION);
-    for (const char* entry : kEntries)
+    for (const char* entry : ENTRIES)
         *combo + new KIT_STRING(0, 0, 12, entry, -1, 0, OF_SHARED_TEXT);
     return combo;
+}
+
+// The window manager keeps a pointer to the open list: a list that goes away must take it
+// along, and shutting another one must not take it.
+TEST(KitComboBox, OnlyTheOpenListLetsGoOfTheScreenAndADeletedOneTakesItAlong) {
+    KIT_TEST_DESK desk;
+    auto* window = new KIT_WINDOW(0, 0, 40, 12);
+    KIT_COMBO_BOX* open = Combo(5);
+    auto* other = new KIT_COMBO_BOX(20, 1, 12, 5);
+    *other + new KIT_STRING(0, 0, 12, "OTHER", -1, 0, 0);
+    *window + new KIT_BORDER + open + other;
+    desk.Show(window);
+    desk.Key(RAW_F4);
+    ASSERT_EQ(desk.windowManager->Overlay(), static_cast<KIT_OVERLAY*>(open));
+    other->CloseList();
+    EXPECT_EQ(desk.windowManager->Overlay(), static_cast<KIT_OVERLAY*>(open));
+    EXPECT_TRUE(open->IsOpen());
+    delete window->Subtract(open);
+    EXPECT_EQ(desk.windowManager->Overlay(), nullptr);
+    desk.Repaint();
+    EXPECT_EQ(desk.Row(3), "║" + std::string(38, ' ') + "║" + std::string(40, ' '))
+        << "the list is gone from the screen\n"
+        << desk.Rows();
 }
 
 TEST(KitComboBox, StepsWithTheArrowsAndChoosesFromItsList) {
@@ -74,7 +97,7 @@ TEST(KitComboBox, ShowsAnyTextAndSysCreateShowsTheCurrentEntryAgain) {
     }
     desk.Send(combo, SYS_CREATE);
     EXPECT_STREQ(combo->Text(), "!");
-    static_cast<KIT_STRING*>(combo->CurrentEntry())->SetText(kEntries[2]);
+    static_cast<KIT_STRING*>(combo->CurrentEntry())->SetText(ENTRIES[2]);
     desk.Send(combo, SYS_CREATE);
     EXPECT_STREQ(combo->Text(), "DCS");
 }
@@ -146,8 +169,7 @@ std::string LastSelected(const KIT_TEST_DESK& desk) {
 
 int Selected(KIT_WINDOW_OBJECT* object, KIT_EVENT&, int code) {
     if (code == EVT_SELECT) {
-        KIT_EVENT e;
-        e.type = 10055;
+        KIT_EVENT e = KitEventOf(10055);
         e.data = const_cast<char*>(static_cast<KIT_BUTTON*>(object)->Text());
         KitEventPut(*kitWindowManager->eventManager, e);
     }

@@ -15,12 +15,12 @@ namespace {
 using platform::KeyRecord;
 using platform::TerminalInput;
 
-constexpr std::uint8_t S = platform::kModifierShift;
-constexpr std::uint8_t C = platform::kModifierCtrl;
-constexpr std::uint8_t A = platform::kModifierAlt;
+constexpr std::uint8_t S = platform::MODIFIER_SHIFT;
+constexpr std::uint8_t C = platform::MODIFIER_CTRL;
+constexpr std::uint8_t A = platform::MODIFIER_ALT;
 
 // The screen's end-of-buffer call, as a step of a case.
-constexpr TerminalInput kDrained{true, 0xFFFFFFFF};
+constexpr TerminalInput DRAINED{true, 0xFFFFFFFF};
 
 TerminalInput Ch(char32_t ch) {
     return TerminalInput{false, static_cast<std::uint32_t>(ch)};
@@ -35,10 +35,10 @@ int FakeLookup(const char* name) {
         const char* name;
         int code;
     };
-    static constexpr Row kRows[] = {
+    static constexpr Row ROWS[] = {
         {"kUP5", 600}, {"kUP3", 601}, {"kHOM2", 602}, {"kRIT7", 603}, {"kDN6", 604}, {"kDC5", 605},
     };
-    for (const auto& row : kRows) {
+    for (const auto& row : ROWS) {
         if (std::strcmp(row.name, name) == 0) return row.code;
     }
     return 0;
@@ -46,7 +46,7 @@ int FakeLookup(const char* name) {
 
 struct Case {
     const char* what;
-    std::vector<TerminalInput> inputs;  // the screen always ends a read with kDrained
+    std::vector<TerminalInput> inputs;  // the screen always ends a read with DRAINED
     std::vector<KeyRecord> expected;
 };
 
@@ -62,10 +62,10 @@ std::string Show(const std::vector<KeyRecord>& keys) {
 
 void RunCases(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
-        platform::KIT_TERMINAL_KEYS keys(FakeLookup);
+        KIT_TERMINAL_KEYS keys(FakeLookup);
         std::vector<KeyRecord> out;
         for (const auto& input : c.inputs) {
-            if (input.isKeyCode && input.value == kDrained.value) {
+            if (input.isKeyCode && input.value == DRAINED.value) {
                 keys.Drained(out);
             } else {
                 keys.Take(input, out);
@@ -169,7 +169,7 @@ TEST(TerminalKeys, ExtendedNamesGiveModifiedKeys) {
 TEST(TerminalKeys, EscapeThenAKeyIsAlt) {
     RunCases({
         {"Esc alone", {Ch(0x1B)}, {{0x011B, 0}}},
-        {"Esc, a pause, x", {Ch(0x1B), kDrained, Ch('x')}, {{0x011B, 0}, {0x2D78, 0}}},
+        {"Esc, a pause, x", {Ch(0x1B), DRAINED, Ch('x')}, {{0x011B, 0}, {0x2D78, 0}}},
         {"Esc x", {Ch(0x1B), Ch('x')}, {{0x2D00, A}}},
         {"Esc X", {Ch(0x1B), Ch('X')}, {{0x2D00, A}}},
         {"Esc 1 and Esc minus", {Ch(0x1B), Ch('1'), Ch(0x1B), Ch('-')}, {{0x7800, A}, {0x8200, A}}},
@@ -200,7 +200,7 @@ TEST(TerminalKeys, UnknownSequencesAreDropped) {
         {"focus in", text("\x1b[I"), {}},
         {"SS3 key", text("\x1bOx"), {}},
         {"sequence cut off by a key", then(text("\x1b[1;5"), {Key(KEY_UP)}), {{0x4800, 0}}},
-        {"sequence cut off by a pause", then(text("\x1b[1;"), {kDrained, Ch('b')}), {{0x3062, 0}}},
+        {"sequence cut off by a pause", then(text("\x1b[1;"), {DRAINED, Ch('b')}), {{0x3062, 0}}},
         {"endless parameters", text("\x1b[11111111111111111111111111111111111111111"), {}},
     });
 }
@@ -242,7 +242,7 @@ TEST(TerminalKeys, PrefixKeysAddCtrlOrAlt) {
         {"Ctrl+K x", {ctrlK, Ch('x')}, {{0x2D18, C}}},
         {"Ctrl+K 1 has no code", {ctrlK, Ch('1'), Ch('2')}, {{0x0332, 0}}},
         {"Ctrl+K Ctrl+K cancels", {ctrlK, ctrlK, Ch('\t')}, {{0x0F09, 0}}},
-        {"Ctrl+K Esc cancels", {ctrlK, Ch(0x1B), kDrained, Ch('a')}, {{0x1E61, 0}}},
+        {"Ctrl+K Esc cancels", {ctrlK, Ch(0x1B), DRAINED, Ch('a')}, {{0x1E61, 0}}},
         {"Ctrl+K lasts one key", {ctrlK, Ch('a'), Ch('a')}, {{0x1E01, C}, {0x1E61, 0}}},
         {"Ctrl+A x", {ctrlA, Ch('x')}, {{0x2D00, A}}},
         {"Ctrl+A F1 F5 F7 F8",
@@ -253,12 +253,12 @@ TEST(TerminalKeys, PrefixKeysAddCtrlOrAlt) {
         {"Ctrl+A Down", {ctrlA, Key(KEY_DOWN)}, {{0xA000, A}}},
         {"Ctrl+A Ctrl+A cancels", {ctrlA, ctrlA, Ch('x')}, {{0x2D78, 0}}},
         {"Ctrl+A then Ctrl+K: the second wins", {ctrlA, ctrlK, Ch('\t')}, {{0x9400, C}}},
-        {"a prefix survives a pause", {ctrlA, kDrained, Ch('f')}, {{0x2100, A}}},
+        {"a prefix survives a pause", {ctrlA, DRAINED, Ch('f')}, {{0x2100, A}}},
     });
 }
 
 TEST(TerminalKeys, ResetForgetsWhatWaits) {
-    platform::KIT_TERMINAL_KEYS keys;
+    KIT_TERMINAL_KEYS keys;
     std::vector<KeyRecord> out;
     keys.Take(Ch(0x01), out);
     keys.Take(Ch(0x1B), out);

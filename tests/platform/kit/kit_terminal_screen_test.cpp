@@ -2,6 +2,8 @@
 // what a terminal sends and the result depends on nothing of the developer's terminal.
 #include "platform/kit/kit_terminal_screen.h"
 
+#define NCURSES_NOMACROS 1
+#include <curses.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -35,10 +37,16 @@ class TerminalScreen : public ::testing::Test {
     }
 
     void TearDown() override {
+        Close();
+        std::setlocale(LC_CTYPE, "C");
+    }
+
+    void Close() {
         screen_.reset();
         if (slave_ >= 0) close(slave_);
         if (master_ >= 0) close(master_);
-        std::setlocale(LC_CTYPE, "C");
+        slave_ = -1;
+        master_ = -1;
     }
 
     // A new pty of that size, its master side read without blocking.
@@ -53,11 +61,13 @@ class TerminalScreen : public ::testing::Test {
         fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     }
 
-    // Opens the screen on a new pty of that size, with the codeset given.
-    void Open(int columns, int lines, const char* locale = "C.UTF-8") {
+    // Opens the screen on a new pty of that size, with the codeset and terminal type given.
+    void Open(int columns, int lines, const char* locale = "C.UTF-8",
+              const char* type = "xterm-256color") {
+        Close();
         MakePty(columns, lines);
         setenv("LC_ALL", locale, 1);
-        screen_ = platform::KIT_TERMINAL_SCREEN::Open(slave_, slave_, "xterm-256color");
+        screen_ = KIT_TERMINAL_SCREEN::Open(slave_, slave_, type);
         unsetenv("LC_ALL");
         ASSERT_NE(screen_, nullptr);
         Output();
@@ -116,12 +126,12 @@ class TerminalScreen : public ::testing::Test {
     }
 
     std::vector<platform::ScreenCell> Grid() {
-        return std::vector<platform::ScreenCell>(platform::kScreenColumns * platform::kScreenLines);
+        return std::vector<platform::ScreenCell>(platform::SCREEN_COLUMNS * platform::SCREEN_LINES);
     }
 
     int master_ = -1;
     int slave_ = -1;
-    std::unique_ptr<platform::KIT_TERMINAL_SCREEN> screen_;
+    std::unique_ptr<KIT_TERMINAL_SCREEN> screen_;
 };
 
 // Puts TERM back as it was when it goes.
@@ -254,6 +264,25 @@ TEST_F(TerminalScreen, TheWaitLeavesTheSleepQuestionToTheKit) {
     EXPECT_EQ(counter.ticks, 1) << "the sources are still served";
 }
 
+// An idle program sleeps without limit; a resize that came just before the sleep must still
+// wake it, or the screen would stay as it was until the next key. In a child: the signal
+// handlers belong to the process. The alarm ends a wait that never wakes.
+TEST_F(TerminalScreen, AResizeWakesAWaitWithoutLimit) {
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            platform::InstallSignalHandlers();
+            Open(80, 25);
+            screen_->TakeRepaintRequest();
+            SetSize(100, 30);
+            std::raise(SIGWINCH);  // before the wait: only its self-pipe byte can wake it
+            platform::WaitSet wait;
+            screen_->Wait(wait, -1);
+            std::_Exit(screen_->TakeRepaintRequest() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(TerminalScreen, TooSmallShowsTheMessageAndHoldsKeys) {
     Open(60, 20);
     EXPECT_TRUE(screen_->TooSmall());
@@ -276,7 +305,7 @@ TEST_F(TerminalScreen, TooSmallShowsTheMessageAndHoldsKeys) {
 }
 
 TEST_F(TerminalScreen, TheMessageNamesTheSize) {
-    EXPECT_EQ(platform::KIT_TERMINAL_SCREEN::TooSmallText(60, 20),
+    EXPECT_EQ(KIT_TERMINAL_SCREEN::TooSmallText(60, 20),
               "The terminal is 60 x 20; this program needs at least 80 x 25. Enlarge it, or "
               "press Ctrl+C to quit.");
     Open(60, 20);
@@ -320,6 +349,60 @@ TEST_F(TerminalScreen, DrawsCp437AsUnicode) {
     EXPECT_NE(out.find("\x1b[3 q"), std::string::npos) << "insert caret shape";
     screen_->Show(grid, 5, 5, platform::CaretShape::Overstrike);
     EXPECT_NE(Output().find("\x1b[1 q"), std::string::npos) << "overstrike caret shape";
+}
+
+// Focus on a button or a menu hides the caret; a field then shows it again, in either mode. The
+// last visibility sequence sent must show the cursor: tmux's and screen's cvvis alone does not.
+TEST_F(TerminalScreen, TheCaretShowsInBothModesAfterItWasHiddenOnEveryTerminalType) {
+    const auto shows = [](const std::string& out) {
+        const std::size_t shown = out.rfind("\x1b[?25h");
+        const std::size_t hidden = out.rfind("\x1b[?25l");
+        return shown != std::string::npos && (hidden == std::string::npos || hidden < shown);
+    };
+    for (const char* type : {"xterm-256color", "tmux-256color", "screen", "linux"}) {
+        Open(80, 25, "C.UTF-8", type);
+        screen_->Show(Grid(), 5, 5, platform::CaretShape::Insert);
+        for (const auto shape : {platform::CaretShape::Overstrike, platform::CaretShape::Insert,
+                                 platform::CaretShape::Overstrike}) {
+            screen_->Show(Grid(), 5, 5, platform::CaretShape::Hidden);
+            EXPECT_NE(Output().find("\x1b[?25l"), std::string::npos) << type << ": hidden";
+            screen_->Show(Grid(), 5, 5, shape);
+            const std::string out = Output();
+            EXPECT_TRUE(shows(out))
+                << type << ", shape " << static_cast<int>(shape) << ": " << Printable(out);
+        }
+    }
+}
+
+// Without colours (vt100), a light background is reverse video and what only colour told apart
+// gets an attribute: every control of a window stays readable.
+TEST(TerminalScreenAttributes, WithoutColoursEveryControlStaysReadable) {
+    struct Case {
+        const char* what;
+        platform::ScreenCell cell;
+        unsigned long attributes;
+    };
+    const Case cases[] = {
+        {"window text, black on grey", {'a', 0, 7, 0}, A_REVERSE},
+        {"field, white on blue: not bold", {'a', 15, 1, 0}, A_NORMAL},
+        {"current field, black on cyan", {'a', 0, 3, platform::CELL_CURRENT}, A_BOLD},
+        {"label hot letter, red on grey",
+         {'N', 4, 7, platform::CELL_HOT_KEY},
+         A_REVERSE | A_UNDERLINE},
+        {"button hot letter, yellow on green", {'O', 14, 2, platform::CELL_HOT_KEY}, A_UNDERLINE},
+        {"current button's hot letter",
+         {'O', 14, 2, platform::CELL_HOT_KEY | platform::CELL_CURRENT},
+         A_BOLD | A_UNDERLINE},
+        {"current menu item, white on green", {'L', 15, 2, platform::CELL_CURRENT}, A_BOLD},
+        {"marked text, white on black", {'a', 15, 0, platform::CELL_MARKED}, A_REVERSE},
+        {"greyed label, dark grey on grey", {'a', 8, 7, platform::CELL_GREYED}, A_REVERSE | A_DIM},
+        {"desk, grey on blue", {' ', 7, 1, 0}, A_NORMAL},
+        {"active title, white on blue", {'K', 15, 1, 0}, A_NORMAL},
+        {"bright background", {' ', 0, 11, 0}, A_REVERSE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KIT_TERMINAL_SCREEN::MonochromeAttributes(c.cell), c.attributes) << c.what;
+    }
 }
 
 TEST_F(TerminalScreen, DrawsLinesWithTheTerminalsLineSetOutsideUtf8) {
@@ -420,6 +503,9 @@ TEST_F(TerminalScreen, AnUnusableTermIsNamed) {
         {"network",  // a generic type where it is installed: too vague for a screen
          "kprog80: the terminal type TERM=network is not known here; set TERM to the terminal's "
          "type, for example TERM=xterm-256color"},
+        {"dumb",  // known, but without cursor addressing: the screen could never be drawn
+         "kprog80: the terminal type TERM=dumb cannot place the cursor, which a full screen "
+         "needs; set TERM to the terminal's type, for example TERM=xterm-256color"},
         {"bad\x1b[2J",
          "kprog80: the terminal type TERM=bad?[2J is not known here; set TERM to the terminal's "
          "type, for example TERM=xterm-256color"},
@@ -427,7 +513,7 @@ TEST_F(TerminalScreen, AnUnusableTermIsNamed) {
          "kprog80: TERM is not set; set it to the terminal's type, for example "
          "TERM=xterm-256color"},
     };
-    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
+    KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
     for (const Case& c : cases) {
         if (c.term != nullptr) {
             setenv("TERM", c.term, 1);
@@ -449,7 +535,7 @@ TEST_F(TerminalScreen, BeepReachesTheTerminalThroughTheTextDisplay) {
     MakePty();
     FakeServices fakes;
     platform::TerminalSpeaker speaker;
-    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
+    KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", slave_, slave_);
     fakes.Get().speaker = &speaker;
     fakes.Get().screen = &factory;
     platform::ScopedServices use(fakes.Get());
@@ -477,7 +563,7 @@ TEST_F(TerminalScreen, BeepReachesTheTerminalThroughTheTextDisplay) {
 TEST(TerminalScreenFactory, NeedsATerminal) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    platform::KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", fds[0], fds[1]);
+    KIT_TERMINAL_SCREEN_FACTORY factory("kprog80", fds[0], fds[1]);
     EXPECT_EQ(factory.Open(), nullptr);
     EXPECT_EQ(factory.NeedsTerminalText(), "kprog80: needs a terminal");
     factory.SetProgramName("kprog60t");

@@ -163,21 +163,18 @@ TEST(KitWindowManager, ExitRequestsCallTheExitFunctionUnlessAModalWindowIsInFron
     KIT_TEST_DESK desk(ConfirmExitStub);
     Log log;
     desk.Show(ProbeWindow(&log, 0, 0, OAF_LOCKED));
-    KIT_EVENT e;
-    e.type = EVT_EXIT_REQUEST;
-    KitEventPut(*desk.eventManager, e);
+    KitEventPost(EVT_EXIT_REQUEST);
     EXPECT_EQ(desk.Pump(), -7);
     EXPECT_EQ(exitCalls, 1);
     EXPECT_EQ(exitDisplay, desk.display.get());
 
     desk.Show(ProbeWindow(&log, 40, 0, OAF_MODAL));
-    KitEventPut(*desk.eventManager, e);
+    KitEventPost(EVT_EXIT_REQUEST);
     EXPECT_EQ(desk.Pump(), EVT_NOT_PROCESSED);
     EXPECT_EQ(exitCalls, 1) << "ignored while a modal window is in front";
 
-    e.type = EVT_EXIT;
-    KitEventPut(*desk.eventManager, e);
-    KitEventPut(*desk.eventManager, e);
+    KitEventPost(EVT_EXIT);
+    KitEventPost(EVT_EXIT);
     EXPECT_EQ(desk.Pump(), EVT_EXIT) << "whatever is in front";
     EXPECT_EQ(desk.eventManager->QueueCount(), 1) << "the pump stops at EVT_EXIT";
 }
@@ -239,9 +236,7 @@ TEST(KitWindowManager, CloseLeavesLockedWindowsRemovesKeptOnesAndDeletesTheRest)
             desk.Show(window);
             // Esc puts EVT_CLOSE unless the window is locked; both go the same way here.
             desk.Key(RAW_ESC);
-            KIT_EVENT close;
-            close.type = EVT_CLOSE;
-            KitEventPut(*desk.eventManager, close);
+            KitEventPost(EVT_CLOSE);
             desk.Pump();
             EXPECT_EQ(KitWindowManagerShows(*desk.windowManager, window), c.shown) << c.advanced;
             EXPECT_EQ(deaths, c.deaths) << c.advanced;
@@ -267,10 +262,7 @@ TEST(KitWindowManager, EscPutsEvtCloseUnlessLockedAndTheSystemMenusCloseCodeToo)
         KIT_TEST_DESK desk;
         auto* window = new KIT_WINDOW(5, 5, 20, 5, 0, c.advanced);
         KitWindowManagerAdd(*desk.windowManager, window);
-        KIT_EVENT e;
-        e.type = c.type;
-        e.rawCode = c.raw;
-        KitWindowManagerEvent(*desk.windowManager, e);
+        KitWindowManagerEvent(*desk.windowManager, KitEventOf(c.type, c.raw));
         KIT_EVENT next;
         const bool queued = KitEventGet(*desk.eventManager, next, GET_NO_WAIT | GET_NO_POLL) == 0;
         EXPECT_EQ(queued && next.type == EVT_CLOSE, c.closeQueued) << c.type << " " << c.advanced;
@@ -296,11 +288,8 @@ TEST(KitWindowManager, EventsWithoutAPositionGoToTheWindowInFrontWhenTaken) {
     desk.Show(front);
     main.clear();
     // The box closes itself and posts an answer: the answer reaches the window behind it.
-    KIT_EVENT e;
-    e.type = EVT_CLOSE;
-    KitEventPut(*desk.eventManager, e);
-    e.type = 10048;
-    KitEventPut(*desk.eventManager, e);
+    KitEventPost(EVT_CLOSE);
+    KitEventPost(10048);
     desk.Pump();
     EXPECT_EQ(main, (Log{S(SYS_CURRENT), "10048"}));
 }
@@ -413,7 +402,7 @@ TEST(KitLayout, KeyboardMoveAndSizeChangeTheWindowByOneCell) {
 
 // ---- Logical events ----------------------------------------------------------------------------
 
-const KIT_EVENT_MAP_ENTRY kProgramMap[] = {
+const KIT_EVENT_MAP_ENTRY PROGRAM_MAP[] = {
     {OBJ_WINDOW_OBJECT, 10059, DEV_KEYBOARD, RAW_F2},
     {OBJ_WINDOW, 15003, DEV_KEYBOARD, RAW_PGUP},
     {OBJ_WINDOW_OBJECT, 12003, DEV_KEYBOARD, RAW_CTRL_LEFT},
@@ -423,7 +412,7 @@ const KIT_EVENT_MAP_ENTRY kProgramMap[] = {
 
 TEST(KitLogicalEvent, TriesTheIdsInChainOrderThenEveryObjectThenTheKitsRows) {
     auto* window = new KIT_WINDOW(0, 0, 40, 10);
-    window->eventMap = kProgramMap;
+    window->eventMap = PROGRAM_MAP;
     auto* field = new KIT_STRING(1, 1, 10, "x");
     auto* view = new KIT_STRING(1, 2, 10, "y");
     view->PrependId(3007);
@@ -458,10 +447,8 @@ TEST(KitLogicalEvent, TriesTheIdsInChainOrderThenEveryObjectThenTheKitsRows) {
         {field, EVT_SELECT, 0, EVT_SELECT},  // already logical
     };
     for (const Case& c : cases) {
-        KIT_EVENT e;
-        e.type = c.type;
-        e.rawCode = c.raw;
-        EXPECT_EQ(KitLogicalEvent(*c.object, e), c.logical) << c.type << " " << std::hex << c.raw;
+        EXPECT_EQ(KitLogicalEvent(*c.object, KitEventOf(c.type, c.raw)), c.logical)
+            << c.type << " " << std::hex << c.raw;
     }
     delete window;
 }

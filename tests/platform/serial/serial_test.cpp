@@ -18,7 +18,7 @@ struct LineCase {
 };
 
 // Each row spoils one field of the link's settings (4800 8N1, break 250 ms).
-const LineCase kLineCases[] = {
+const LineCase LINE_CASES[] = {
     {"baud 4800", &LINE_SETTINGS::baud, 4800, 0},
     {"baud 110", &LINE_SETTINGS::baud, 110, 0},
     {"baud 0", &LINE_SETTINGS::baud, 0, 54},
@@ -38,7 +38,7 @@ const LineCase kLineCases[] = {
 };
 
 TEST(SerialCheckLine, NamesTheFirstInvalidFieldAs54PlusItsIndex) {
-    for (const LineCase& c : kLineCases) {
+    for (const LineCase& c : LINE_CASES) {
         LINE_SETTINGS s;
         s.breakLength = 250;
         s.*c.member = c.value;

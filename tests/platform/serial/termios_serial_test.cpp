@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr std::size_t kQueue = 4096;
-constexpr int kPatienceMs = 3000;  // a pty hands bytes over through a work queue
+constexpr std::size_t QUEUE_SIZE = 4096;
+constexpr int PATIENCE_MS = 3000;  // a pty hands bytes over through a work queue
 
 // COM1 is the slave of a pseudo-terminal; the test holds a slave descriptor of its own
 // throughout, so the master never reads EIO between opens.
@@ -30,7 +30,7 @@ class PtySerial : public ::testing::Test {
         slaveName_ = name;
         fakes_.ports.com[1] = slaveName_;
         fakes_.Get().serial = &serial_;
-        memory_.assign(2 * kQueue, 0);
+        memory_.assign(2 * QUEUE_SIZE, 0);
     }
     void TearDown() override {
         SerialClose(1);
@@ -38,7 +38,7 @@ class PtySerial : public ::testing::Test {
         close(slave_);
     }
 
-    int Open() { return SerialOpen(1, kQueue, kQueue, 0, 0, memory_.data()); }
+    int Open() { return SerialOpen(1, QUEUE_SIZE, QUEUE_SIZE, 0, 0, memory_.data()); }
     int OpenAndSet() {
         const int status = Open();
         return status != 0 ? status : SerialSetLine(1, LINE_SETTINGS{});
@@ -52,7 +52,7 @@ class PtySerial : public ::testing::Test {
     // little longer for anything that should not have come.
     std::string MasterRead(std::size_t want) {
         std::string got;
-        for (int waited = 0; got.size() < want && waited < kPatienceMs; waited += 10) {
+        for (int waited = 0; got.size() < want && waited < PATIENCE_MS; waited += 10) {
             ReadMasterFor(10, got);
         }
         ReadMasterFor(50, got);
@@ -70,10 +70,10 @@ class PtySerial : public ::testing::Test {
     std::size_t AwaitReceived(std::size_t want) {
         std::size_t waiting = 0;
         unsigned flags = 0;
-        for (int waited = 0; waited < kPatienceMs; waited += 20) {
+        for (int waited = 0; waited < PATIENCE_MS; waited += 20) {
             SerialQuery(1, waiting, flags);
             if (waiting >= want) break;
-            fakes_.wait.WaitOnce({}, 20, 0);
+            fakes_.wait.WaitOnce({}, 20);
         }
         return waiting;
     }
@@ -133,7 +133,7 @@ TEST_F(PtySerial, WriteSendsTheTextUpToItsStopCharacterOnly) {
     ASSERT_EQ(OpenAndSet(), SERIAL_OK);
     const char text[] = "r00\r\0xyz";
     std::size_t queued = 0;
-    ASSERT_EQ(SerialWrite(1, kQueue, '\0', text, queued), SERIAL_OK);
+    ASSERT_EQ(SerialWrite(1, QUEUE_SIZE, '\0', text, queued), SERIAL_OK);
     EXPECT_EQ(queued, 4u);
     EXPECT_EQ(MasterRead(4), "r00\r");  // nothing after the stop character
 }
@@ -215,11 +215,12 @@ TEST_F(PtySerial, StatusesOfOpen) {
 }
 
 TEST_F(PtySerial, StatusesOfBadArguments) {
-    EXPECT_EQ(SerialOpen(3, kQueue, kQueue, 0, 0, memory_.data()), SERIAL_INVALID_PORT);
-    EXPECT_EQ(SerialOpen(1, kQueue, kQueue, 0, 0, nullptr), SERIAL_BAD_BUFFER);
-    EXPECT_EQ(SerialOpen(1, 0, kQueue, 0, 0, memory_.data()), SERIAL_BAD_BUFFER);
-    EXPECT_EQ(SerialOpen(1, kQueue, kQueue, 4, 0, memory_.data()), SERIAL_BAD_PARAMETER);
-    EXPECT_EQ(SerialOpen(1, kQueue, kQueue, 0, 0x3F8, memory_.data()), SERIAL_BAD_PARAMETER);
+    EXPECT_EQ(SerialOpen(3, QUEUE_SIZE, QUEUE_SIZE, 0, 0, memory_.data()), SERIAL_INVALID_PORT);
+    EXPECT_EQ(SerialOpen(1, QUEUE_SIZE, QUEUE_SIZE, 0, 0, nullptr), SERIAL_BAD_BUFFER);
+    EXPECT_EQ(SerialOpen(1, 0, QUEUE_SIZE, 0, 0, memory_.data()), SERIAL_BAD_BUFFER);
+    EXPECT_EQ(SerialOpen(1, QUEUE_SIZE, QUEUE_SIZE, 4, 0, memory_.data()), SERIAL_BAD_PARAMETER);
+    EXPECT_EQ(SerialOpen(1, QUEUE_SIZE, QUEUE_SIZE, 0, 0x3F8, memory_.data()),
+              SERIAL_BAD_PARAMETER);
     EXPECT_EQ(SerialClose(1), SERIAL_NOT_OPEN);
     EXPECT_EQ(SerialClose(0), SERIAL_INVALID_PORT);
     EXPECT_EQ(SerialSetLine(1, LINE_SETTINGS{}), SERIAL_NOT_OPEN);

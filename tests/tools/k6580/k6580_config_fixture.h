@@ -50,10 +50,17 @@ class K6580ConfigTest : public K6580FieldsTest {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // Encodes the fields into the map list's items.
+    // Encodes the fields into the map list's items and drops the items an encoder left empty,
+    // as a save or a programming does, so that a decode in memory sees what a file would hold.
     ITEM_LIST* Encode() {
         MapFieldsToItems(map.get());
-        return map->GetItemList();
+        ITEM_LIST* items = map->GetItemList();
+        for (RADIO_ITEM* item = items->FirstItem(); item != nullptr;) {
+            RADIO_ITEM* next = ITEM_LIST::NextItem(item);
+            if (item->GetSize() == 0) delete items->Subtract(item);
+            item = next;
+        }
+        return items;
     }
 
     // The item's bytes, or none when the item is not in the list.

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/event_codes.h"
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string.h"
+#include "framework/framework_globals.h"
+#include "framework/windows/access_item.h"
+#include "platform/kit/kit_menu.h"
 #include "tests/tools/k6580/k6580_fields_fixture.h"
 
 namespace {
@@ -284,17 +288,51 @@ TEST_F(K6580FieldTable, TextsStartAtTheirDefault) {
     EXPECT_STREQ(chan1_repNum->GetValue(49), "N");
 }
 
-TEST_F(K6580FieldTable, CallbacksAreNamedInTheirRows) {
-    const FIELD_ROW& type = k6580FieldTable[0];
-    EXPECT_STREQ(type.notify.name, "OnRadioTypeChanged");
-    EXPECT_EQ(type.check.name, nullptr);
-    const FIELD_ROW& format = k6580FieldTable[109];
-    EXPECT_STREQ(format.identifier, "txFormat");
-    EXPECT_STREQ(format.check.name, "OnTxFormatChanged");
-    EXPECT_STREQ(format.notify.name, "CheckTxFormat");
-    const FIELD_ROW& count = k6580FieldTable[11];
-    EXPECT_STREQ(count.defaultNumber.provider, "DefaultNumChan1");
-    EXPECT_NE(count.defaultNumber.function, nullptr);
+TEST_F(K6580FieldTable, BuiltItemsCarryTheCallbacksOfTheirRows) {
+    const std::vector<FI_ITEM*> items = Items(fields.get());
+    ASSERT_EQ(items.size(), std::size(k6580FieldTable));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const FIELD_ROW& row = k6580FieldTable[i];
+        SCOPED_TRACE(row.identifier);
+        if (auto* choice = dynamic_cast<FI_CHOICE*>(items[i])) {
+            EXPECT_EQ(choice->checkCallback, row.check.function);
+            EXPECT_EQ(choice->notifyCallback, row.notify.function);
+        } else if (auto* text = dynamic_cast<FI_STRING*>(items[i])) {
+            EXPECT_EQ(text->checkCallback, row.check.function);
+            EXPECT_EQ(text->notifyCallback, row.notify.function);
+            EXPECT_EQ(text->defaultProvider, row.defaultText.function);
+        } else if (auto* number = dynamic_cast<FI_INTEGER*>(items[i])) {
+            EXPECT_EQ(number->notifyCallback, row.notify.function);
+            EXPECT_EQ(number->defaultSlot.provider, row.defaultNumber.function);
+            EXPECT_EQ(number->lowerSlot.provider, row.lower.function);
+            EXPECT_EQ(number->upperSlot.provider, row.upper.function);
+            EXPECT_EQ(number->stepSlot.provider, row.step.function);
+        }
+    }
+}
+
+TEST_F(K6580FieldTable, TheChannelCountsDefaultShutsTheOptionalPages) {
+    // numChan1's default provider runs whenever the fields take their defaults, and with it
+    // every page a new configuration does not have goes grey in the Edit menu.
+    KIT_MENU_BAR_ITEM menu{"&Edit"};
+    const char* const titles[] = {
+        "Specifications",   "Scan Groups",   "Alpha Symbols",    "DTMF",
+        "SELCALL Identity", "SELCALL Setup", "SELCALL Features", "Status Display"};
+    std::vector<ACCESS_ITEM*> pages;
+    for (const char* title : titles) {
+        pages.push_back(new ACCESS_ITEM(title, CMD_OPEN_PAGE + static_cast<int>(pages.size()), 0));
+        menu + pages.back();
+    }
+    editMenu = &menu;
+    ResetAllFields(fields.get());
+    editMenu = nullptr;
+    EXPECT_EQ(pages[0]->objectFlags & OF_NON_SELECTABLE, 0) << "Specifications stays open";
+    EXPECT_EQ(pages[0]->locked, 0);
+    for (std::size_t i = 1; i < pages.size(); ++i) {
+        SCOPED_TRACE(titles[i]);
+        EXPECT_EQ(pages[i]->objectFlags & OF_NON_SELECTABLE, OF_NON_SELECTABLE);
+        EXPECT_EQ(pages[i]->locked, 1);
+    }
 }
 
 TEST_F(K6580FieldTable, ResetBringsBackTheStartState) {

@@ -83,13 +83,15 @@ TEST_F(K6580ItemMap, EntriesOfTheSameFieldAreThePartsTheLayoutsName) {
 TEST_F(K6580ItemMap, ItemsAreMadeInTheOrderTheyAreSavedAndProgrammed) {
     const std::vector<int> order = {3, 8,  24, 26, 4,  5,  1,  2,  7,  20, 11,
                                     6, 12, 13, 14, 18, 25, 29, 19, 16, 17, 23};
-    EXPECT_EQ(NumbersOf(Encode()), order);
+    MapFieldsToItems(map.get());
+    EXPECT_EQ(NumbersOf(map->GetItemList()), order);
 }
 
 TEST_F(K6580ItemMap, DefaultsGiveTheLayoutsStartBytes) {
     ITEM_LIST* items = Encode();
+    // Byte 1 bit 0x04: the dialling length is not 0.
     EXPECT_EQ(BytesOf(items, 5),
-              (std::vector<int>{0x30, 0x81, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
+              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
     const std::vector<int> options = BytesOf(items, 4);
     ASSERT_EQ(options.size(), 14u);
     const int places[] = {0, 1, 2, 3, 5, 6, 12};
@@ -123,7 +125,7 @@ void SetRows(FI_ROW_ARRAY* array, int rows) {
 
 TEST_F(K6580ItemMap, FieldValuesEncodeToTheirBytes) {
     const EncodeCase cases[] = {
-        // 1-bit and 2-bit choices in the options item (defaults 30 81 00 50 00 89 00)
+        // 1-bit and 2-bit choices in the options item (defaults 30 85 00 50 00 89 00)
         {"txI Mute", [] { Choose(txI, "Mute"); }, 5, 0, 0xF0},
         {"txI Busy", [] { Choose(txI, "Busy"); }, 5, 0, 0x70},
         {"dtmf Fitted", [] { Choose(dtmf, "Fitted"); }, 5, 0, 0x31},
@@ -131,11 +133,11 @@ TEST_F(K6580ItemMap, FieldValuesEncodeToTheirBytes) {
         {"rtb Enabled", [] { Choose(rtb, "Enabled"); }, 5, 0, 0x34},
         {"monBP Disabled", [] { Choose(monBP, "Disabled"); }, 5, 0, 0x20},
         {"monLP Disabled", [] { Choose(monLP, "Disabled"); }, 5, 0, 0x10},
-        {"callKey Disabled", [] { Choose(callKey, "Disabled"); }, 5, 1, 0x80},
-        {"grpDial Enabled", [] { Choose(grpDial, "Enabled"); }, 5, 1, 0x89},
-        {"grpFmt International", [] { Choose(grpFmt, "International"); }, 5, 1, 0x91},
-        {"deferCall Enabled", [] { Choose(deferCall, "Enabled"); }, 5, 1, 0xC1},
-        {"toneBlank Disabled", [] { Choose(toneBlank, "Disabled"); }, 5, 1, 0x01},
+        {"callKey Disabled", [] { Choose(callKey, "Disabled"); }, 5, 1, 0x84},
+        {"grpDial Enabled", [] { Choose(grpDial, "Enabled"); }, 5, 1, 0x8D},
+        {"grpFmt International", [] { Choose(grpFmt, "International"); }, 5, 1, 0x95},
+        {"deferCall Enabled", [] { Choose(deferCall, "Enabled"); }, 5, 1, 0xC5},
+        {"toneBlank Disabled", [] { Choose(toneBlank, "Disabled"); }, 5, 1, 0x05},
         {"leadingAni Enabled", [] { Choose(leadingAni, "Enabled"); }, 5, 2, 0x01},
         {"trailingAni Enabled", [] { Choose(trailingAni, "Enabled"); }, 5, 2, 0x02},
         {"randomAni Enabled", [] { Choose(randomAni, "Enabled"); }, 5, 2, 0x04},
@@ -279,11 +281,10 @@ TEST_F(K6580ItemMap, OwnBitsDecodeBackToTheFields) {
 TEST_F(K6580ItemMap, WaitingEncodersWriteNothingOfTheirOwn) {
     // Items only waiting codecs write are left out; shared items keep their size and the bits
     // the other entries wrote.
-    cbsn->SetValue("1234567", 0);
     Choose(selcall, "Fitted");
     vLID->SetStoredValue(2550, 0);
     ITEM_LIST* items = Encode();
-    for (int left : {3, 24, 26, 2, 11, 6, 12, 13, 14, 18, 25, 29, 16, 17, 23})
+    for (int left : {2, 12, 13, 18, 25, 29, 16, 17, 23})
         EXPECT_TRUE(BytesOf(items, left).empty()) << left;
     const std::vector<int> options = BytesOf(items, 4);
     ASSERT_EQ(options.size(), 14u);
@@ -321,12 +322,10 @@ TEST_F(K6580ItemMap, WaitingCodecsAreThoseOfTheRowsWithoutAFunction) {
         }
     }
     EXPECT_GT(waiting, 0);
-    // Both decoders that read the bits their entry's own encoding writes decode by those bits.
-    EXPECT_EQ(DecoderOf(k6580ItemMap[9]), nullptr);   // selcall
-    EXPECT_EQ(DecoderOf(k6580ItemMap[75]), nullptr);  // trailingAni
-    // A decode-only entry has no own encoding to agree with.
-    EXPECT_EQ(DecoderOf(k6580ItemMap[6]), DecodeWaiting);         // configuration
-    EXPECT_EQ(EncoderOf(k6580ItemMap[0]), EncodeWaitingAlone);    // item 3
+    // A waiting decoder with no bits of its own to read leaves its field at the default; a
+    // waiting encoder leaves an item of its own out and keeps a shared item's size.
+    EXPECT_EQ(DecoderOf(k6580ItemMap[36]), DecodeWaiting);        // vLID
+    EXPECT_EQ(EncoderOf(k6580ItemMap[30]), EncodeWaitingAlone);   // item 2
     EXPECT_EQ(EncoderOf(k6580ItemMap[36]), EncodeWaitingInItem);  // vLID in item 4
 }
 

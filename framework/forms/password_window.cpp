@@ -1,0 +1,130 @@
+#include "framework/forms/password_window.h"
+
+#include <string.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "framework/event_codes.h"
+#include "framework/forms/message_system.h"
+#include "framework/framework_globals.h"
+#include "platform/kit/kit_display.h"
+#include "platform/kit/kit_event.h"
+#include "platform/kit/kit_field.h"
+#include "platform/kit/kit_frame.h"
+#include "platform/kit/kit_window_manager.h"
+
+namespace {
+
+// Five lines as the window has always been given; the kit grows it to six, since the field
+// would otherwise stand on the bottom border.
+constexpr int WINDOW_LEFT = 20;
+constexpr int WINDOW_TOP = 8;
+constexpr int WINDOW_WIDTH = 40;
+constexpr int WINDOW_HEIGHT = 5;
+constexpr const char* LABEL = "Enter Password";
+constexpr int LABEL_WIDTH = 25;
+constexpr int FIELD_WIDTH = 13;
+
+void Put(int type) {
+    if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return;
+    KIT_EVENT event;
+    event.type = type;
+    KitEventPut(*kitWindowManager->eventManager, event);
+}
+
+}  // namespace
+
+PASSWORD_WINDOW::PASSWORD_WINDOW(std::int16_t* levelOut, std::span<const ACCESS_WORD> words,
+                                 std::int16_t* entryOut)
+    : KIT_WINDOW(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT, OF_NO_FLAGS,
+                 OAF_MODAL | OAF_NO_MOVE | OAF_NO_SIZE),
+      levelOut(levelOut),
+      entryOut(entryOut) {
+    const std::size_t count = std::min<std::size_t>(words.size(), PASSWORD_ENTRY_COUNT);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (words[i].word == nullptr) continue;
+        std::strncpy(entries[i].word, words[i].word, PASSWORD_LENGTH);
+        entries[i].level = words[i].level;
+    }
+    *this + new KIT_BORDER;
+    *this +
+        new KIT_STRING(2, 1, LABEL_WIDTH, LABEL, KIT_TEXT_LENGTH, STF_NO_FLAGS, OF_NON_SELECTABLE);
+    field = new KIT_STRING(2, 3, FIELD_WIDTH, "", PASSWORD_LENGTH + 1, STF_HIDDEN,
+                           OF_BORDER | OF_MARK_ON_ENTRY, CheckPassword);
+    *this + field;
+}
+
+int PASSWORD_WINDOW::CheckPassword(KIT_WINDOW_OBJECT* object, KIT_EVENT& /*event*/, int code) {
+    if (code != EVT_SELECT) return 0;
+    auto* field = dynamic_cast<KIT_STRING*>(object);
+    auto* window = object != nullptr ? dynamic_cast<PASSWORD_WINDOW*>(object->Parent()) : nullptr;
+    if (field == nullptr || window == nullptr) return 0;
+    return window->Check(*field);
+}
+
+int PASSWORD_WINDOW::Check(KIT_STRING& entry) {
+    // The typed word is looked at here and nowhere else: the field is emptied at once and the
+    // copy taken here is wiped before this call ends.
+    char typed[PASSWORD_LENGTH + 1] = {};
+    if (entry.Text() != nullptr) std::strncpy(typed, entry.Text(), PASSWORD_LENGTH);
+    entry.SetText("");
+    KitScreenChanged();
+    const int matched = typed[0] != '\0' ? Match(typed) : 0;
+    const bool empty = typed[0] == '\0';
+    explicit_bzero(typed, sizeof typed);
+    if (empty) {
+        Accept(0, 0);
+        return 0;
+    }
+    if (!HasEntries()) {
+        Close();
+        return 0;
+    }
+    if (matched != 0) {
+        Accept(entries[matched - 1].level, matched);
+        return 0;
+    }
+    const int answer = kitErrorSystem != nullptr ? kitErrorSystem->ReportMessage(
+                                                       kitWindowManager, MESSAGE_OK_CANCEL, "",
+                                                       " &OK ", "&Cancel", "%s", PASSWORD_INVALID)
+                                                 : 0;
+    if (answer == MESSAGE_OK) {
+        KitScreenChanged();
+    } else {
+        Put(EVT_EXIT);
+    }
+    return -1;
+}
+
+int PASSWORD_WINDOW::Match(const char* text) const {
+    for (int i = 0; i < PASSWORD_ENTRY_COUNT; ++i) {
+        if (entries[i].IsEmpty()) continue;
+        if (strncasecmp(entries[i].word, text, PASSWORD_LENGTH) == 0) return i + 1;
+    }
+    return 0;
+}
+
+bool PASSWORD_WINDOW::HasEntries() const {
+    return std::any_of(std::begin(entries), std::end(entries),
+                       [](const ENTRY& entry) { return !entry.IsEmpty(); });
+}
+
+void PASSWORD_WINDOW::Accept(std::int16_t level, int entry) {
+    if (levelOut != nullptr) *levelOut = level;
+    if (entryOut != nullptr) *entryOut = static_cast<std::int16_t>(entry);
+    Close();
+}
+
+void PASSWORD_WINDOW::Close() {
+    Put(EVT_CLOSE);
+}
+
+PASSWORD_WINDOW* ShowPasswordWindow(std::int16_t* levelOut, std::span<const ACCESS_WORD> words,
+                                    std::int16_t* entryOut) {
+    if (accessLevelCount <= 1 || kitWindowManager == nullptr) return nullptr;
+    auto* window = new PASSWORD_WINDOW(levelOut, words, entryOut);
+    KitWindowManagerAdd(*kitWindowManager, window);
+    return window;
+}
