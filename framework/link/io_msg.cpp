@@ -316,9 +316,11 @@ void IO_MSG::NextWriteFrame(IO_FRAME& frame) {
 
 void IO_MSG::Poll() {
     if (open == 0) return;
+    // The poll that ends the settle reads at once: the answer waits already, and the event wait
+    // sleeps on until the next deadline unless a character is taken.
     if ((linkState & LINK_STATE_MASK) == LINK_WAIT_SETTLE) {
         SettleStep();
-        return;
+        if ((linkState & LINK_STATE_MASK) == LINK_WAIT_SETTLE) return;
     }
     std::size_t waiting = 0;
     unsigned lineErrors = 0;

@@ -617,4 +617,35 @@ TEST_F(LinkTest, TheWaitNeverSleepsWhileBytesWait) {
     EXPECT_LE(idles - before, 1285 / 3 + 2);
 }
 
+// With nothing to read the loop sleeps exactly until the settle ends or the reply times out,
+// and not at all longer.
+TEST_F(LinkTest, AnIdleLoopSleepsUntilTheSettleOrTheTimeOutIsDue) {
+    serial().AnswerNextWrite("v");
+    serial().AnswerNextWrite(">");
+    serial().AnswerNextWrite(">");
+    std::vector<int> sleeps;
+    desk.screen->onIdle = [&] {
+        sleeps.push_back(desk.screen->waitTimeoutMs);
+        if (desk.screen->waitTimeoutMs < 0 || sleeps.size() > 10) throw KIT_INPUT_EXHAUSTED();
+        desk.fakes.clock.AdvanceMs(static_cast<std::uint64_t>(desk.screen->waitTimeoutMs));
+    };
+    auto runUntilAnswer = [&] {
+        while (answers.empty()) {
+            KIT_EVENT event;
+            KitEventGet(*desk.eventManager, event, 0);
+            if (IsAnswer(event.type)) answers.push_back(event);
+        }
+    };
+    Dispatch(IO_OPEN, 1);
+    runUntilAnswer();
+    EXPECT_EQ(Kinds(), std::vector<std::string>{"done 3"});
+    EXPECT_EQ(sleeps, std::vector<int>{2000});
+    answers.clear();
+    sleeps.clear();
+    Dispatch(IO_READ_SIZE);
+    runUntilAnswer();
+    EXPECT_EQ(Kinds(), std::vector<std::string>{"link ERROR! ASYNCH. Timeout, check connections."});
+    EXPECT_EQ(sleeps, std::vector<int>{6000});
+}
+
 }  // namespace
