@@ -475,6 +475,16 @@ TEST_F(RadioWindowTest, TheProgressNeverOverflows) {
     KitWindowManagerAdd(*desk.desk.windowManager, window);
     desk.Run([&] { return window->doneCount == 329; });
     EXPECT_EQ(window->progressBar->Percent(), 99);
+    EXPECT_EQ(desk.Row(14),
+              "          ║Reading Database Items...                                    ║       ");
+    // The bar's 55 cells on line 10 from column 13: 54 of them filled.
+    const KIT_PALETTE filled =
+        KitPaletteLookup(*window->progressBar, PALETTE_PROGRESS_FILLED, PAL_PLAIN);
+    std::string cells;
+    for (int column = 13; column < 13 + 55; ++column) {
+        cells += desk.desk.screen->PaletteAt(column, 10) == filled ? '#' : '.';
+    }
+    EXPECT_EQ(cells, std::string(54, '#') + ".");
     desk.Run();
     EXPECT_EQ(desk.ButtonText(window), "&Done");
 }
