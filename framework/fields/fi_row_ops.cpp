@@ -30,12 +30,6 @@ constexpr int HORIZONTAL_BAR_ROOM = 6;
 // At most two row texts (a prompt and a unit text) stand before a row's first view.
 constexpr int ROW_TEXTS = 2;
 
-KIT_EVENT Plain(int type) {
-    KIT_EVENT event;
-    event.type = type;
-    return event;
-}
-
 KIT_EVENT_MANAGER* Events() {
     return kitWindowManager != nullptr ? kitWindowManager->eventManager : nullptr;
 }
@@ -44,25 +38,21 @@ void Put(const KIT_EVENT& event) {
     if (KIT_EVENT_MANAGER* events = Events()) KitEventPut(*events, event);
 }
 
-void Put(int type) {
-    Put(Plain(type));
-}
-
 // A left press queued at a view makes it take the focus once the queue gets there, after the
 // table has been laid out again.
 void PressAt(KIT_WINDOW_OBJECT* view) {
     if (view == nullptr) return;
-    KIT_EVENT press = Plain(EVT_BEGIN_SELECT);
+    KIT_EVENT press = KitEventOf(EVT_BEGIN_SELECT);
     press.position = {view->TrueRegion().left, view->TrueRegion().top};
     Put(press);
 }
 
 void Tell(KIT_WINDOW_OBJECT* object, int type) {
-    if (object != nullptr) object->Event(Plain(type));
+    if (object != nullptr) object->Event(KitEventOf(type));
 }
 
 void Finish() {
-    Put(SYS_REDISPLAY);
+    KitEventPost(SYS_REDISPLAY);
     dataFlags |= DATA_FLAG_CHANGED;
 }
 
@@ -162,7 +152,7 @@ SCROLL_WINDOW* FormOf(TABLE_WINDOW* table) {
 }
 
 void SendScroll(SCROLL_WINDOW* window, int delta) {
-    KIT_EVENT scroll = Plain(SYS_VSCROLL);
+    KIT_EVENT scroll = KitEventOf(SYS_VSCROLL);
     if (window->verticalBar != nullptr) {
         scroll.delta = delta;
         window->Event(scroll);
@@ -215,7 +205,7 @@ void BeginBusy() {
 // The page cannot be kept: it closes, with the rows as they were.
 void CloseForHeap() {
     ReportOkMessage("%s", HEAP_CLOSING);
-    Put(EVT_CLOSE);
+    KitEventPost(EVT_CLOSE);
 }
 
 // Where the new row's objects go: after the views of rows 0 .. row of every column (one per
@@ -383,7 +373,7 @@ void DeleteArrayRow(FI_ITEM* item, int cell) {
     const int focusRow = row == rows - 1 ? row - 1 : row;
     KIT_WINDOW_OBJECT* focus = item->GetView(FirstCell(*item, focusRow));
     PressAt(focus);
-    if (focus != nullptr) Put(Plain(SYS_CURRENT));
+    if (focus != nullptr) Put(KitEventOf(SYS_CURRENT));
     Finish();
 }
 

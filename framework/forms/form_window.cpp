@@ -15,17 +15,6 @@
 
 namespace {
 
-KIT_EVENT Plain(int type) {
-    KIT_EVENT event;
-    event.type = type;
-    return event;
-}
-
-void Put(int type) {
-    if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return;
-    KitEventPut(*kitWindowManager->eventManager, Plain(type));
-}
-
 // Every object of the form in order, the objects of its table windows in theirs; stops when
 // `visit` answers false.
 template <typename VISIT>
@@ -82,8 +71,8 @@ int FORM_SYSTEM_BUTTON::Event(const KIT_EVENT& event) {
     }
     if (logical == EVT_END_SELECT && closeOnRelease_) {
         closeOnRelease_ = false;
-        if (KIT_WINDOW_OBJECT* form = Parent()) form->Event(Plain(CMD_CLOSE_FORM));
-        return KIT_SYSTEM_BUTTON::Event(Plain(SYS_NON_CURRENT));
+        if (KIT_WINDOW_OBJECT* form = Parent()) form->Event(KitEventOf(CMD_CLOSE_FORM));
+        return KIT_SYSTEM_BUTTON::Event(KitEventOf(SYS_NON_CURRENT));
     }
     return KIT_SYSTEM_BUTTON::Event(event);
 }
@@ -97,7 +86,7 @@ int FORM_CLOSE_ITEM::Event(const KIT_EVENT& event) {
     // Up from the menu and its system button to the form.
     for (KIT_WINDOW_OBJECT* o = Parent(); o != nullptr; o = o->Parent()) {
         if (auto* form = dynamic_cast<FORM_WINDOW*>(o)) {
-            form->Event(Plain(CMD_CLOSE_FORM));
+            form->Event(KitEventOf(CMD_CLOSE_FORM));
             break;
         }
     }
@@ -170,7 +159,7 @@ int FORM_WINDOW::Event(const KIT_EVENT& event) {
 // page for the question (and coming back) runs no check, and the views show the stored values.
 int FORM_WINDOW::CloseRequest() {
     if (frameKind != FORM_FRAME_FULL_SCREEN || kitWindowManager == nullptr) {
-        Put(EVT_CLOSE);
+        KitEventPost(EVT_CLOSE);
         return CMD_CLOSE_FORM;
     }
     SetFormFieldFlags(this, true, FI_NOTIFY_HELD | FI_IN_CALLBACK | FI_VALIDATING);
@@ -186,17 +175,17 @@ int FORM_WINDOW::CloseRequest() {
 int FORM_WINDOW::CloseAnswer(bool validate) {
     SetFormFieldFlags(this, false, FI_VALIDATING);
     if (!validate) {
-        Put(EVT_CLOSE);
+        KitEventPost(EVT_CLOSE);
         return CMD_CLOSE_NO_VALIDATION;
     }
     SetFormFieldFlags(this, false, FI_NOTIFY_HELD | FI_IN_CALLBACK);
     if (ValidateForm(this) != 0) {
-        Event(Plain(CMD_FOCUS_ERROR_FIELD));
+        Event(KitEventOf(CMD_FOCUS_ERROR_FIELD));
         SetFormFieldFlags(this, false, FI_VALIDATING);
         return CMD_VALIDATE_AND_CLOSE;
     }
     SetFormFieldFlags(this, true, FI_CALLBACKS_HELD);
-    Put(EVT_CLOSE);
+    KitEventPost(EVT_CLOSE);
     return CMD_VALIDATE_AND_CLOSE;
 }
 
@@ -234,7 +223,7 @@ int FORM_WINDOW::ShowFieldMessageEvent(const KIT_EVENT& event) {
     heldItem_ = FieldItemOf(CurrentFormView(this));
     if (heldItem_ != nullptr) heldItem_->flags |= FI_CALLBACKS_HELD;
     ShowFieldMessage(event);
-    Put(CMD_RESTORE_FIELD_COLOUR);
+    KitEventPost(CMD_RESTORE_FIELD_COLOUR);
     return CMD_SHOW_FIELD_MESSAGE;
 }
 
@@ -285,10 +274,10 @@ int ValidateView(KIT_WINDOW_OBJECT* view) {
     FI_CELL_ITEM* item = FieldItemOf(view);
     if (item == nullptr) return 0;
     item->flags |= FI_VALIDATING;
-    view->Event(Plain(SYS_CURRENT));
-    if (view->ObjectId() != ID_ENUM_VIEW) view->Event(Plain(EVT_SELECT));
+    view->Event(KitEventOf(SYS_CURRENT));
+    if (view->ObjectId() != ID_ENUM_VIEW) view->Event(KitEventOf(EVT_SELECT));
     // As when the user leaves the field; a refused one is not left, so its check runs once.
-    if ((item->flags & FI_REJECTED) == 0) view->Event(Plain(SYS_NON_CURRENT));
+    if ((item->flags & FI_REJECTED) == 0) view->Event(KitEventOf(SYS_NON_CURRENT));
     item->flags &= static_cast<std::uint16_t>(~FI_VALIDATING);
     return (item->flags & FI_REJECTED) != 0 ? -1 : 0;
 }

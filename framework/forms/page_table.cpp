@@ -10,9 +10,9 @@
 #include "framework/fields/fi_string.h"
 #include "framework/fields/fi_string_view.h"
 #include "framework/fields/table_window.h"
-#include "framework/forms/form_prompt.h"
-#include "framework/forms/form_text.h"
 #include "framework/forms/message_system.h"
+#include "framework/windows/form_prompt.h"
+#include "framework/windows/form_text.h"
 
 namespace {
 

@@ -27,13 +27,6 @@ constexpr const char* LABEL = "Enter Password";
 constexpr int LABEL_WIDTH = 25;
 constexpr int FIELD_WIDTH = 13;
 
-void Put(int type) {
-    if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return;
-    KIT_EVENT event;
-    event.type = type;
-    KitEventPut(*kitWindowManager->eventManager, event);
-}
-
 }  // namespace
 
 PASSWORD_WINDOW::PASSWORD_WINDOW(std::int16_t* levelOut, std::span<const ACCESS_WORD> words,
@@ -93,7 +86,7 @@ int PASSWORD_WINDOW::Check(KIT_STRING& entry) {
     if (answer == MESSAGE_OK) {
         KitScreenChanged();
     } else {
-        Put(EVT_EXIT);
+        KitEventPost(EVT_EXIT);
     }
     return -1;
 }
@@ -118,7 +111,7 @@ void PASSWORD_WINDOW::Accept(std::int16_t level, int entry) {
 }
 
 void PASSWORD_WINDOW::Close() {
-    Put(EVT_CLOSE);
+    KitEventPost(EVT_CLOSE);
 }
 
 PASSWORD_WINDOW* ShowPasswordWindow(std::int16_t* levelOut, std::span<const ACCESS_WORD> words,

@@ -14,13 +14,6 @@ namespace {
 
 constexpr int BUTTON_FLAGS = BT_SEND_VALUE | BT_NO_TOGGLE | BT_AUTO_SIZE;
 
-void Put(int code) {
-    if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return;
-    KIT_EVENT event;
-    event.type = code;
-    KitEventPut(*kitWindowManager->eventManager, event);
-}
-
 }  // namespace
 
 YES_NO_BOX::YES_NO_BOX(const char* title, const char* question, int yesCode, int noCode)
@@ -40,8 +33,8 @@ YES_NO_BOX::YES_NO_BOX(const char* title, const char* question, int yesCode, int
 
 void YES_NO_BOX::Answer(int code) {
     // Put behind the close, so the owner gets the answer once the box is gone.
-    Put(EVT_CLOSE);
-    Put(code);
+    KitEventPost(EVT_CLOSE);
+    KitEventPost(code);
     answered = 1;
 }
 
@@ -54,7 +47,7 @@ int YES_NO_BOX::Event(const KIT_EVENT& event) {
             Answer(noCode);
             return CMD_NO;
         case SYS_REMOVED:
-            if (answered == 0) Put(CMD_QUESTION_DISMISSED);
+            if (answered == 0) KitEventPost(CMD_QUESTION_DISMISSED);
             break;
         default:
             break;

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "framework/event_codes.h"
+#include "framework/frame/frame_stream.h"
 #include "framework/items/radio_item.h"
-#include "framework/link/frame_stream.h"
 #include "framework/tool_profile.h"
 #include "platform/clock.h"
 #include "platform/serial/serial.h"
@@ -476,9 +476,7 @@ void IO_MSG::ReportRadioError(int code) {
 
 void IO_MSG::Answer(int type, int rawCode, void* data) {
     if (eventManager == nullptr) return;
-    KIT_EVENT event;
-    event.type = type;
-    event.rawCode = rawCode;
+    KIT_EVENT event = KitEventOf(type, rawCode);
     event.data = data;
     KitEventPut(*eventManager, event);
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/link/io_frame.h"
+#include "framework/frame/io_frame.h"
 #include "platform/kit/kit_device.h"
 
 class RADIO_ITEM;

@@ -84,8 +84,13 @@ KIT_STRING* Label(int left, int top, int width, const char* text, int flags = OF
                           OF_NON_SELECTABLE | OF_SHARED_TEXT | flags);
 }
 
-KIT_EVENT_MANAGER* EventManager() {
-    return kitWindowManager != nullptr ? kitWindowManager->eventManager : nullptr;
+// The link hears IO_OPEN and IO_RETRY alone; every other request goes to all devices.
+void DispatchRequest(int request, int raw, void* data) {
+    if (kitWindowManager == nullptr || kitWindowManager->eventManager == nullptr) return;
+    KIT_EVENT event = KitEventOf(request, raw);
+    event.data = data;
+    KitEventDispatch(*kitWindowManager->eventManager, event,
+                     request == IO_OPEN || request == IO_RETRY ? DEV_IO_MSG : DEV_ANY);
 }
 
 FI_INTEGER* FindDatabaseField(FI_LIST* list) {
@@ -446,9 +451,7 @@ void RADIO_WINDOW::StepRetry() {
     SetRadioStepButton(stepButton, CMD_CANCEL, "&Cancel");
     ShowStatus(nullptr);
     sizeRequests_ = 0;
-    KIT_EVENT event;
-    event.type = IO_RETRY;
-    if (KIT_EVENT_MANAGER* manager = EventManager()) KitEventDispatch(*manager, event, DEV_IO_MSG);
+    DispatchRequest(IO_RETRY, 0, nullptr);
 }
 
 // ---- Answers -----------------------------------------------------------------------------------
@@ -606,10 +609,7 @@ void RADIO_WINDOW::CloseRequest(int code) {
     closeCode_ = code;
     if (Programming() && Has(STEP_PROGRAM_ENTERED) && !Has(STEP_PROGRAM_LEFT)) {
         ShowStatus(StatusText(RADIO_STEP_EXIT_PROGRAM_MODE));
-        KIT_EVENT event;
-        event.type = IO_EXIT_PROGRAM;
-        event.rawCode = IO_SEND_ONCE;
-        if (KIT_EVENT_MANAGER* manager = EventManager()) KitEventDispatch(*manager, event, DEV_ANY);
+        DispatchRequest(IO_EXIT_PROGRAM, IO_SEND_ONCE, nullptr);
         return;
     }
     FinishClose();
@@ -622,35 +622,20 @@ void RADIO_WINDOW::FinishClose() {
     writeCursor = nullptr;
     if (itemList != nullptr) itemList->DeleteAll();
     ShowStatus(StatusText(closeCode_));
-    KIT_EVENT event;
-    event.type = IO_CLOSE;
-    event.rawCode = comPort;
-    if (KIT_EVENT_MANAGER* manager = EventManager()) KitEventDispatch(*manager, event, DEV_ANY);
+    DispatchRequest(IO_CLOSE, comPort, nullptr);
     Post(EVT_CLOSE);
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------
 
-// Each request shows its step's status text; the link hears IO_OPEN and IO_RETRY alone, every
-// other request goes to all devices.
+// Each request shows its step's status text.
 void RADIO_WINDOW::Request(int step, int request, int raw, void* data) {
     ShowStatus(StatusText(step));
-    KIT_EVENT_MANAGER* manager = EventManager();
-    if (manager == nullptr) return;
-    KIT_EVENT event;
-    event.type = request;
-    event.rawCode = raw;
-    event.data = data;
-    KitEventDispatch(*manager, event,
-                     request == IO_OPEN || request == IO_RETRY ? DEV_IO_MSG : DEV_ANY);
+    DispatchRequest(request, raw, data);
 }
 
 void RADIO_WINDOW::Post(int type) {
-    KIT_EVENT_MANAGER* manager = EventManager();
-    if (manager == nullptr) return;
-    KIT_EVENT event;
-    event.type = type;
-    KitEventPut(*manager, event);
+    KitEventPost(type);
 }
 
 void RADIO_WINDOW::ShowStatus(const char* text) {

@@ -131,12 +131,6 @@ int Range(int first, int last, int offset, int size, int cell) {
     return std::max(range, offset);
 }
 
-KIT_EVENT Plain(int type) {
-    KIT_EVENT event;
-    event.type = type;
-    return event;
-}
-
 bool IsMultiLineText(const KIT_WINDOW_OBJECT* object) {
     return dynamic_cast<const KIT_TEXT*>(object) != nullptr;
 }
@@ -265,7 +259,7 @@ int SCROLL_WINDOW::ToCurrent(const KIT_EVENT& event) {
 }
 
 int SCROLL_WINDOW::SendScroll(bool vertical, int delta) {
-    KIT_EVENT scroll = Plain(vertical ? SYS_VSCROLL : SYS_HSCROLL);
+    KIT_EVENT scroll = KitEventOf(vertical ? SYS_VSCROLL : SYS_HSCROLL);
     scroll.delta = delta;
     return Event(scroll);
 }
@@ -364,7 +358,7 @@ void ShiftChildren(SCROLL_WINDOW* window, int dy, int dx) {
     for (auto* o = window->First(); o != nullptr; o = o->NextObject()) {
         if ((o->objectFlags & OF_TAKES_REGION) == 0) children.push_back(o);
     }
-    const KIT_EVENT create = Plain(SYS_CREATE);
+    const KIT_EVENT create = KitEventOf(SYS_CREATE);
     for (KIT_WINDOW_OBJECT* o : children) {
         if (o->Parent() != window) continue;
         o->relative.top -= dy;
@@ -381,7 +375,7 @@ void ShiftChildren(SCROLL_WINDOW* window, int dy, int dx) {
                                 FitsHorizontally(*window, c, full.Width());
     if ((verticalGoes || horizontalGoes) && kitWindowManager != nullptr &&
         kitWindowManager->eventManager != nullptr) {
-        KIT_EVENT unneeded = Plain(SCROLL_BARS_UNNEEDED);
+        KIT_EVENT unneeded = KitEventOf(SCROLL_BARS_UNNEEDED);
         unneeded.data = window;
         KitEventPut(*kitWindowManager->eventManager, unneeded);
     }

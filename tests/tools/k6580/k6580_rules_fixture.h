@@ -12,8 +12,8 @@
 
 #include "framework/event_codes.h"
 #include "framework/fields/table_window.h"
-#include "framework/forms/access_item.h"
 #include "framework/framework_globals.h"
+#include "framework/windows/access_item.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/kit_test_desk.h"
 #include "tests/tools/k6580/k6580_config_fixture.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/event_codes.h"
-#include "framework/forms/access_item.h"
 #include "framework/framework_globals.h"
+#include "framework/windows/access_item.h"
 #include "tests/fakes/kit_test_desk.h"
 #include "tests/tools/trunked/trunked_fields_fixture.h"
 #include "tools/trunked/trunked_model_rule.h"
