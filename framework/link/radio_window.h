@@ -126,18 +126,18 @@ struct STATUS_TEXT_ENTRY {
     const char* text;
 };
 inline constexpr STATUS_TEXT_ENTRY STATUS_TEXT_TABLE[] = {
-    {12018, "ERROR! Hit ESC to abort the Procedure !!!"},
-    {12005, "Establishing Serial Link to Radio..."},
-    {12007, "Reading Configuration..."},
-    {12010, "Reading Database Size..."},
-    {12011, "Selecting Database..."},
-    {12012, "Reading Database list..."},
-    {12013, "Reading Database Items..."},
-    {12014, "Writing Database Items..."},
-    {12002, "Closing Existing Port..."},
-    {12015, "Mapping Items..."},
-    {12008, "Programming Mode Entered..."},
-    {12009, "Exiting Programming Mode..."},
+    {IO_LINK_ERROR, "ERROR! Hit ESC to abort the Procedure !!!"},
+    {RADIO_STEP_CONNECT, "Establishing Serial Link to Radio..."},
+    {RADIO_STEP_READ_CONFIG, "Reading Configuration..."},
+    {RADIO_STEP_READ_SIZE, "Reading Database Size..."},
+    {RADIO_STEP_SELECT_DATABASE, "Selecting Database..."},
+    {RADIO_STEP_READ_LIST, "Reading Database list..."},
+    {RADIO_STEP_READ_ITEMS, "Reading Database Items..."},
+    {RADIO_STEP_WRITE_ITEMS, "Writing Database Items..."},
+    {CMD_EXIT, "Closing Existing Port..."},
+    {RADIO_STEP_MAP_ITEMS, "Mapping Items..."},
+    {RADIO_STEP_PROGRAM_MODE, "Programming Mode Entered..."},
+    {RADIO_STEP_EXIT_PROGRAM_MODE, "Exiting Programming Mode..."},
     {0, nullptr},
 };
 
