@@ -51,21 +51,23 @@ void WriteAll(int fd, const char* data, std::size_t length) {
     }
 }
 
-void RemoveTemporaryDirectoryFromSignal() {
+void RemoveTemporaryFilesFromSignal() {
     Services* set = InstalledServices();
-    if (set != nullptr && set->drives != nullptr) set->drives->State().temp.RemoveFromSignal();
+    if (set == nullptr || set->drives == nullptr) return;
+    set->drives->State().pendingReplacement.RemoveFromSignal();
+    set->drives->State().temp.RemoveFromSignal();
 }
 
 void OnTermination(int signal) {
     TerminalRestore();
-    RemoveTemporaryDirectoryFromSignal();
+    RemoveTemporaryFilesFromSignal();
     _exit(128 + signal);
 }
 
 #ifndef KPROG_SANITIZED
 void OnFatal(int signal) {
     TerminalRestore();
-    RemoveTemporaryDirectoryFromSignal();
+    RemoveTemporaryFilesFromSignal();
     raise(signal);  // the default action now (SA_RESETHAND)
 }
 #endif
@@ -108,6 +110,17 @@ void OnExit() {
 }
 
 }  // namespace
+
+TerminationSignalsBlocked::TerminationSignalsBlocked() {
+    sigset_t block;
+    sigemptyset(&block);
+    for (int s : kTerminationSignals) sigaddset(&block, s);
+    sigprocmask(SIG_BLOCK, &block, &old_);
+}
+
+TerminationSignalsBlocked::~TerminationSignalsBlocked() {
+    sigprocmask(SIG_SETMASK, &old_, nullptr);
+}
 
 TerminalGuard::TerminalGuard(int fd) : fd_(fd) {
     if (fd_ >= 0 && isatty(fd_)) {
@@ -167,6 +180,7 @@ void InstallSignalHandlers() {
     Handle(SIGTSTP, &OnJobControl, SA_RESTART);
     Handle(SIGCONT, &OnJobControl, SA_RESTART);
     Handle(SIGPIPE, SIG_IGN, 0);
+    Handle(SIGXFSZ, SIG_IGN, 0);
     std::set_terminate(&OnTerminate);
     std::atexit(&OnExit);
 }
@@ -194,6 +208,7 @@ JobControl TakeJobControlRequest() {
 void Exit(int code) {
     TerminalRestore();  // nothing when the caller has restored it already
     if (Services* set = InstalledServices(); set != nullptr && set->drives != nullptr) {
+        set->drives->State().pendingReplacement.RemoveFromSignal();
         set->drives->State().temp.Remove();
     }
     std::fflush(stdout);

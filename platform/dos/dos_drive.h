@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/dos/dos_file.h"
 #include "platform/dos/dos_temp.h"
 
 // Drives are numbered 1 = a: ... 26 = z:; the handler gets the drive 0-based (c: = 2).
@@ -34,6 +35,7 @@ struct DosState {
     DOS_INTERRUPT_HANDLER vectors[256] = {};
     std::string settingsPath;  // resolved at construction
     TempDirectory temp;
+    PendingReplacement pendingReplacement;
 };
 
 // The machine's drives. The state lives here so that a test's table brings a fresh one.
@@ -58,6 +60,11 @@ class RootDriveTable : public DriveTable {
 
 // The critical-error code of a device-type errno, or -1 for an ordinary error.
 int DosCriticalCode(int err, bool writing);
+
+// For the file services: a device-type errno (a write-protected medium, a device gone) goes to
+// the stored handler with the current drive, as the directory services do. True when err was
+// one. Nothing is called while no services are installed.
+bool DosRaiseCriticalError(int err, bool writing);
 
 }  // namespace platform
 
