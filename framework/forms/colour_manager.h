@@ -10,8 +10,6 @@
 
 // The names written to the keys hold this many characters with their NUL.
 inline constexpr int COLOUR_NAME_SIZE = 32;
-// The event the manager passes over.
-inline constexpr int CMD_COLOUR_IGNORED = 10071;
 
 class COLOUR_MANAGER : public FORM_WINDOW {
   public:
