@@ -407,6 +407,34 @@ TEST_F(FileWindow, ADirectoryChosenFromTheListIsEnteredAndDotDotLeadsBack) {
               side + "║         ■   Sub               ■                     ■  ║       ");
 }
 
+// Root may enter and read any directory, so the check runs with nobody's rights.
+TEST_F(FileWindow, ADirectoryTheUserMayNotReadListsOnlyDotDotAndOneHeMayNotEnterIsLeftAlone) {
+    fs::create_directory(data_ + "/Closed");
+    fs::create_directory(data_ + "/Unreadable");
+    Put("Unreadable/hidden.dat", "x");
+    ASSERT_EQ(chmod((data_ + "/Closed").c_str(), 0700), 0);
+    ASSERT_EQ(chmod((data_ + "/Unreadable").c_str(), 0711), 0);
+    Open(CMD_LOAD);
+    UNPRIVILEGED_SCOPE nobody;
+    if (!nobody.Active()) GTEST_SKIP() << "cannot give up root's rights here";
+    desk.Key(RAW_TAB);
+    desk.Key(RAW_TAB);
+    desk.Key(RAW_DOWN);  // Closed
+    const std::vector<std::string> before = Rows();
+    desk.Key(RAW_ENTER);
+    EXPECT_EQ(Cwd(), data_);
+    EXPECT_EQ(Rows(), before);
+    desk.Key(RAW_DOWN);  // Unreadable
+    desk.Key(RAW_ENTER);
+    EXPECT_EQ(Cwd(), data_ + "/Unreadable");
+    const std::string side = "               ";
+    EXPECT_EQ(desk.Row(9),
+              side + "║  c:     ↑   ..                ↑                     ↑  ║       ");
+    EXPECT_EQ(desk.Row(10),
+              side + "║         ■                     ■                     ■  ║       ");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+}
+
 TEST_F(FileWindow, OnlyTheFloppiesTheEquipmentWordCountsAreListed) {
     const struct {
         std::uint16_t equipment;
