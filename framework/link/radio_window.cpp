@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int MOUSE_IRQ_COM1 = 4;
-constexpr int MOUSE_IRQ_COM2 = 3;
-
 int HexDigitValue(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
     if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
@@ -37,17 +34,6 @@ const char* StatusText(int code) {
         if (row->code == code) return row->text;
     }
     return nullptr;
-}
-
-int MouseComPort() {
-    switch (MouseDriverIrq()) {
-        case MOUSE_IRQ_COM1:
-            return 1;
-        case MOUSE_IRQ_COM2:
-            return 2;
-        default:
-            return 0;
-    }
 }
 
 int CheckDatabaseNumber(int count, FI_INTEGER* field, int& databaseNumber) {

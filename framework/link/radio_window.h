@@ -11,6 +11,8 @@
 #include "framework/event_codes.h"
 #include "framework/forms/form_window.h"
 
+#include "framework/forms/mouse_com_port.h"  // shared with the defaults window
+
 class FI_INTEGER;
 class FI_LIST;
 class ITEM_LIST;
@@ -143,10 +145,6 @@ inline constexpr STATUS_TEXT_ENTRY STATUS_TEXT_TABLE[] = {
 
 // The text of a code in STATUS_TEXT_TABLE, or null when the table has none.
 const char* StatusText(int code);
-
-// The COM port a serial mouse holds, by the mouse driver's interrupt line: line 4 is COM1, line
-// 3 COM2; any other line, or no driver, gives 0.
-int MouseComPort();
 
 // What the database step does (CheckDatabaseNumber).
 inline constexpr int DATABASE_NO_STEP = -1;       // nothing to select: go on
