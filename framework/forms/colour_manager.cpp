@@ -7,9 +7,9 @@
 
 #include "framework/event_codes.h"
 #include "framework/files/ini_file.h"
-#include "framework/windows/access_item.h"
 #include "framework/forms/colour_schemes.h"
 #include "framework/forms/message_system.h"
+#include "framework/windows/access_item.h"
 #include "platform/dos/dos_path.h"
 #include "platform/kit/kit_button.h"
 #include "platform/kit/kit_display.h"
