@@ -1,5 +1,6 @@
 // The trunked rules with the table windows the network pages open: a row becomes the current row
-// of its array as the user's edit makes it, and blocks are set up by their six values.
+// of its array as the user's edit makes it. Blocks are set up by their values, for the rules and
+// the codecs alike.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,26 @@ struct BLOCK {
     std::int32_t tx;
 };
 
+inline void SetBlock(int row, const BLOCK& block) {
+    trunkChanBlk_chanStart->SetStoredValue(block.start, row);
+    trunkChanBlk_chanStop->SetStoredValue(block.stop, row);
+    trunkChanBlk_chanSpacing->SetStoredValue(block.spacing, row);
+    trunkChanBlk_rxFreq->SetStoredValue(block.rx, row);
+    trunkChanBlk_txFreq->SetStoredValue(block.tx, row);
+}
+
+// The blocks as the only rows in use.
+inline void SetBlocks(std::initializer_list<BLOCK> blocks) {
+    int row = 0;
+    for (const BLOCK& block : blocks) SetBlock(row++, block);
+    trunkChanBlk->SetRowsInUse(row);
+}
+
+// The blocks' band, as `radioType` stores it.
+inline void SetBand(std::int16_t code) {
+    ASSERT_EQ(radioType->SetValue(code, 0), 1);
+}
+
 class TrunkedBlocksTest : public TrunkedRuleTest {
   protected:
     void TearDown() override {
@@ -38,23 +59,6 @@ class TrunkedBlocksTest : public TrunkedRuleTest {
                                                    nullptr);
         array->tableCurrentRow = static_cast<std::uint8_t>(row);
     }
-
-    static void SetBlock(int row, const BLOCK& block) {
-        trunkChanBlk_chanStart->SetStoredValue(block.start, row);
-        trunkChanBlk_chanStop->SetStoredValue(block.stop, row);
-        trunkChanBlk_chanSpacing->SetStoredValue(block.spacing, row);
-        trunkChanBlk_rxFreq->SetStoredValue(block.rx, row);
-        trunkChanBlk_txFreq->SetStoredValue(block.tx, row);
-    }
-
-    // The blocks as the only rows in use.
-    static void SetBlocks(std::initializer_list<BLOCK> blocks) {
-        int row = 0;
-        for (const BLOCK& block : blocks) SetBlock(row++, block);
-        trunkChanBlk->SetRowsInUse(row);
-    }
-
-    static void SetBand(std::int16_t code) { ASSERT_EQ(radioType->SetValue(code, 0), 1); }
 
     std::map<FI_ROW_ARRAY*, std::unique_ptr<TABLE_WINDOW>> tables;
 };
