@@ -50,15 +50,6 @@ bool HasFlags12k5() {
     return databaseVersion >= 5;
 }
 
-int RowsInUse() {
-    return trunkChanBlk != nullptr ? trunkChanBlk->RowsInUse() : 0;
-}
-
-std::int32_t Cell(FI_INTEGER* column, int row) {
-    if (column == nullptr || !column->IsCell(row)) return 0;
-    return column->GetScaledValue(row);
-}
-
 void Store(FI_INTEGER* column, std::int64_t value, int row) {
     if (column == nullptr || !column->IsCell(row)) return;
     column->SetStoredValue(
@@ -113,7 +104,7 @@ std::int64_t GetCount(const BLOCK_RECORD& record, int high, int low, int bit16) 
 
 // The encoders of the columns keep the item 13 bytes a row; the end mark cuts it.
 std::int16_t GrowToRows(RADIO_ITEM* item) {
-    item->cursor = static_cast<std::uint16_t>(RowsInUse() * ItemValueSize(*item));
+    item->cursor = static_cast<std::uint16_t>(BlockRowsInUse() * ItemValueSize(*item));
     return 0;
 }
 
@@ -155,7 +146,7 @@ void DecodeLastBlockChanStop(RADIO_ITEM* item, FI_ITEM*, int) {
 
 std::int16_t EncodeTrunkChanBlkChanStart(FI_ITEM*, RADIO_ITEM* item, int row) {
     const BLOCK_RECORD record(*item, row);
-    const std::int32_t start = Cell(trunkChanBlk_chanStart, row);
+    const std::int32_t start = CellValue(trunkChanBlk_chanStart, row);
     record.Or(START_HIGH, start >> 8);
     record.Or(START_LOW, start);
     return GrowToRows(item);
@@ -171,14 +162,14 @@ void DecodeTrunkChanBlkChanStop(RADIO_ITEM* item, FI_ITEM*, int row) {
     Store(trunkChanBlk_chanStop, decodedLastChanStop, row);
     if (row > 0)
         Store(trunkChanBlk_chanStop,
-              static_cast<std::int64_t>(Cell(trunkChanBlk_chanStart, row)) - 1, row - 1);
+              static_cast<std::int64_t>(CellValue(trunkChanBlk_chanStart, row)) - 1, row - 1);
     AfterRecord(item, row);
 }
 
 std::int16_t EncodeTrunkChanBlkChanSpacing(FI_ITEM*, RADIO_ITEM* item, int row) {
     const BLOCK_RECORD record(*item, row);
-    const std::int32_t spacing = Cell(trunkChanBlk_chanSpacing, row);
-    const std::int32_t raster = BlockRaster(Cell(trunkChanBlk_rxFreq, row), spacing);
+    const std::int32_t spacing = CellValue(trunkChanBlk_chanSpacing, row);
+    const std::int32_t raster = BlockRaster(CellValue(trunkChanBlk_rxFreq, row), spacing);
     record.Or(SPACING_UNITS, std::max(spacing, 0) / raster);
     return GrowToRows(item);
 }
@@ -195,8 +186,8 @@ void DecodeTrunkChanBlkChanSpacing(RADIO_ITEM* item, FI_ITEM*, int row) {
 // frequency and the spacing in raster units without it.
 std::int16_t EncodeTrunkChanBlkRxFreq(FI_ITEM*, RADIO_ITEM* item, int row) {
     const BLOCK_RECORD record(*item, row);
-    const std::int64_t rx = Cell(trunkChanBlk_rxFreq, row);
-    const std::int32_t spacing = Cell(trunkChanBlk_chanSpacing, row);
+    const std::int64_t rx = CellValue(trunkChanBlk_rxFreq, row);
+    const std::int32_t spacing = CellValue(trunkChanBlk_chanSpacing, row);
     const std::int32_t raster = BlockRaster(static_cast<std::int32_t>(rx), spacing);
     if (rx != 0)
         PutCount(record, (rx + BandIfOffset()) / raster, RX_COUNT_HIGH, RX_COUNT_LOW,
@@ -223,8 +214,8 @@ void DecodeTrunkChanBlkRxFreq(RADIO_ITEM* item, FI_ITEM*, int row) {
 
 std::int16_t EncodeTrunkChanBlkTxFreq(FI_ITEM*, RADIO_ITEM* item, int row) {
     const BLOCK_RECORD record(*item, row);
-    const std::int32_t tx = Cell(trunkChanBlk_txFreq, row);
-    const std::int32_t raster = BlockRaster(tx, Cell(trunkChanBlk_chanSpacing, row));
+    const std::int32_t tx = CellValue(trunkChanBlk_txFreq, row);
+    const std::int32_t raster = BlockRaster(tx, CellValue(trunkChanBlk_chanSpacing, row));
     PutCount(record, tx / raster, TX_COUNT_HIGH, TX_COUNT_LOW, TX_COUNT_BIT_16);
     FlagRaster(record, raster, TX_RASTER);
     return GrowToRows(item);
@@ -253,7 +244,7 @@ void DecodeTrunkChanBlkTxPower(RADIO_ITEM* item, FI_ITEM*, int row) {
 }
 
 std::int16_t EncodeTrunkChanBlkEndMark(FI_ITEM*, RADIO_ITEM* item, int) {
-    const int rows = RowsInUse();
+    const int rows = BlockRowsInUse();
     if (rows > 0) BLOCK_RECORD(*item, rows - 1).Or(FLAGS, LAST_RECORD);
     item->cursor = static_cast<std::uint16_t>(rows * BlockRecordSize());
     return 0;

@@ -58,36 +58,25 @@ bool IsRadioType(std::int16_t code) {
     return radioType != nullptr && radioType->GetValue(0) == code;
 }
 
-int RowsInUse() {
-    return trunkChanBlk != nullptr ? trunkChanBlk->RowsInUse() : 0;
-}
-
 // The row of the table window's last edit (0 while the page is closed).
 int CurrentRow() {
     return trunkChanBlk != nullptr ? trunkChanBlk->GetCurrentRow() : 0;
 }
 
-// A column's value in a row; 0 for a column not made yet or a row the table does not have, so
-// that a provider asked while the items are being made reads no other item.
-std::int32_t Cell(FI_INTEGER* column, int row) {
-    if (column == nullptr || !column->IsCell(row)) return 0;
-    return column->GetScaledValue(row);
-}
-
 std::int32_t Start(int row) {
-    return Cell(trunkChanBlk_chanStart, row);
+    return CellValue(trunkChanBlk_chanStart, row);
 }
 std::int32_t Stop(int row) {
-    return Cell(trunkChanBlk_chanStop, row);
+    return CellValue(trunkChanBlk_chanStop, row);
 }
 std::int32_t Spacing(int row) {
-    return Cell(trunkChanBlk_chanSpacing, row);
+    return CellValue(trunkChanBlk_chanSpacing, row);
 }
 std::int32_t Receive(int row) {
-    return Cell(trunkChanBlk_rxFreq, row);
+    return CellValue(trunkChanBlk_rxFreq, row);
 }
 std::int32_t Transmit(int row) {
-    return Cell(trunkChanBlk_txFreq, row);
+    return CellValue(trunkChanBlk_txFreq, row);
 }
 
 bool IsMultiple(std::int32_t value, std::int32_t raster) {
@@ -142,6 +131,15 @@ bool IsBand12k5() {
     return IsRadioType(BAND_12K5_CODE);
 }
 
+std::int32_t CellValue(FI_INTEGER* field, int cell) {
+    if (field == nullptr || !field->IsCell(cell)) return 0;
+    return field->GetScaledValue(cell);
+}
+
+int BlockRowsInUse() {
+    return trunkChanBlk != nullptr ? trunkChanBlk->RowsInUse() : 0;
+}
+
 std::int32_t BlockRaster(std::int32_t frequency, std::int32_t spacing) {
     const auto divides = [=](std::int32_t raster) {
         return IsMultiple(frequency, raster) && IsMultiple(spacing, raster);
@@ -155,11 +153,11 @@ std::int32_t BlockRaster(std::int32_t frequency, std::int32_t spacing) {
 }
 
 std::int32_t FirstBlockChanStart() {
-    return RowsInUse() > 0 ? Start(0) : FIRST_CHANNEL;
+    return BlockRowsInUse() > 0 ? Start(0) : FIRST_CHANNEL;
 }
 
 std::int32_t LastBlockChanStop() {
-    const int rows = RowsInUse();
+    const int rows = BlockRowsInUse();
     return rows > 0 ? Stop(rows - 1) : LAST_CHANNEL;
 }
 
@@ -174,7 +172,7 @@ int RangesOverlap(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d
 int CheckBlockOverlap(int row) {
     const BLOCK_RANGE receive = RangeFrom(Receive(row), row);
     const BLOCK_RANGE transmit = RangeFrom(Transmit(row), row);
-    const int rows = RowsInUse();
+    const int rows = BlockRowsInUse();
     for (int other = 0; other < rows; ++other) {
         if (other == row) continue;
         if (Overlap(receive, RangeFrom(Receive(other), other))) {
@@ -192,7 +190,7 @@ int CheckBlockOverlap(int row) {
 // ---- Providers ----------------------------------------------------------------------------------
 
 std::int32_t DefaultTrunkChanBlkChanStart() {
-    if (RowsInUse() <= 1) return FIRST_CHANNEL;
+    if (BlockRowsInUse() <= 1) return FIRST_CHANNEL;
     const std::int32_t stop = Stop(CurrentRow());
     return stop == LAST_CHANNEL ? LAST_CHANNEL : stop + 1;
 }
@@ -242,7 +240,7 @@ std::int32_t StepTrunkChanBlkChanSpacing() {
 }
 
 std::int32_t DefaultTrunkChanBlkRxFreq() {
-    return RowsInUse() <= 1 ? DEFAULT_RX : 0;
+    return BlockRowsInUse() <= 1 ? DEFAULT_RX : 0;
 }
 
 std::int32_t MinTrunkChanBlkRxFreq() {
@@ -257,7 +255,7 @@ std::int32_t MaxTrunkChanBlkRxFreq() {
 }
 
 std::int32_t DefaultTrunkChanBlkTxFreq() {
-    return RowsInUse() <= 1 ? DEFAULT_TX : 0;
+    return BlockRowsInUse() <= 1 ? DEFAULT_TX : 0;
 }
 
 std::int32_t MinTrunkChanBlkTxFreq() {
@@ -295,10 +293,10 @@ std::int16_t CheckTrunkChanBlkChanStop(std::int16_t reason) {
     }
     // The blocks run on without a gap: the next one starts right after this one.
     const int next = row + 1;
-    if (RowsInUse() < MAX_BLOCKS && trunkChanBlk_chanStart != nullptr &&
+    if (BlockRowsInUse() < MAX_BLOCKS && trunkChanBlk_chanStart != nullptr &&
         trunkChanBlk_chanStart->IsCell(next)) {
         trunkChanBlk_chanStart->SetStoredValue(std::min(stop + 1, LAST_CHANNEL), next);
-        if (next < RowsInUse()) RefreshCell(trunkChanBlk_chanStart, next);
+        if (next < BlockRowsInUse()) RefreshCell(trunkChanBlk_chanStart, next);
     }
     if (CheckBlockOverlap(row) != 0) result = -1;
     return result;

@@ -19,8 +19,17 @@ inline constexpr std::int32_t RASTER_12K5 = 12500;
 inline constexpr std::int32_t LAST_CHANNEL = 1023;
 inline constexpr int MAX_BLOCKS = 30;
 
+#include "framework/fields/fi_integer.h"
+
 // True while `radioType` holds the 12.5 kHz band.
 bool IsBand12k5();
+
+// A number field's value in a cell; 0 for a field not made yet or a cell it does not have, so
+// that a provider asked while the items are being made, or a codec given a damaged row, reads
+// nothing else.
+std::int32_t CellValue(FI_INTEGER* field, int cell);
+// The rows in use of `trunkChanBlk` (0 before it is made).
+int BlockRowsInUse();
 
 // The raster a block's frequency is stored in, given that frequency and the block's spacing: the
 // largest of 12.5 kHz (that band only), 6.25 kHz and 5 kHz that divides both. A pair that no

@@ -10,8 +10,22 @@
 #include "tools/trunked/trunked_channel_blocks.h"
 #include "tools/trunked/trunked_field_table.h"
 
+namespace {
+
+// One test, in MHz: a harmonic test hits within `tolerance` of origin + k x period for any whole
+// k; a fixed test within `tolerance` of origin; an exact test at origin alone.
+enum CHANNEL_TEST_KIND : std::uint8_t { TEST_HARMONIC, TEST_FIXED, TEST_EXACT };
+
+struct CHANNEL_TEST {
+    std::int16_t radioType;
+    CHANNEL_TEST_KIND kind;
+    double origin;
+    double period;
+    double tolerance;
+};
+
 // clang-format off
-constexpr CHANNEL_TEST channelTests[] = {
+constexpr CHANNEL_TEST CHANNEL_TESTS[] = {
     {113, TEST_HARMONIC, 0.022, 2.016, 0.0125},
     {81, TEST_HARMONIC, 0.0, 2.016131, 0.017},
     {81, TEST_HARMONIC, 90.0, 2.016131, 0.014},
@@ -30,15 +44,12 @@ constexpr CHANNEL_TEST channelTests[] = {
     {82, TEST_FIXED, 448.55, 0.0, 0.013},
 };
 // clang-format on
-constexpr int CHANNEL_TEST_COUNT = static_cast<int>(std::size(channelTests));
-
-namespace {
 
 constexpr int TABLE_BYTES = 128;
 constexpr int CHANNELS = TABLE_BYTES * 8;
 
 constexpr bool HarmonicsHavePeriods() {
-    for (const CHANNEL_TEST& test : channelTests)
+    for (const CHANNEL_TEST& test : CHANNEL_TESTS)
         if (test.kind == TEST_HARMONIC && test.period <= 0.0) return false;
     return true;
 }
@@ -58,21 +69,17 @@ bool Hits(const CHANNEL_TEST& test, double f) {
     }
 }
 
-std::int32_t Cell(FI_INTEGER* column, int row) {
-    return column != nullptr && column->IsCell(row) ? column->GetScaledValue(row) : 0;
-}
-
 // Channel 0 is the top bit of byte 0, channels 1 to 7 its bits 0 to 6.
 void FlagChannel(RADIO_ITEM& item, int channel) {
     item.OrData(channel / 8, static_cast<std::uint8_t>(1u << ((channel + 7) % 8)));
 }
 
 void FlagBlock(RADIO_ITEM& item, std::int16_t band, int row) {
-    const std::int64_t start = Cell(trunkChanBlk_chanStart, row);
+    const std::int64_t start = CellValue(trunkChanBlk_chanStart, row);
     const std::int64_t stop =
-        std::min<std::int64_t>(Cell(trunkChanBlk_chanStop, row), CHANNELS - 1);
-    const double rx = Cell(trunkChanBlk_rxFreq, row);
-    const double spacing = Cell(trunkChanBlk_chanSpacing, row);
+        std::min<std::int64_t>(CellValue(trunkChanBlk_chanStop, row), CHANNELS - 1);
+    const double rx = CellValue(trunkChanBlk_rxFreq, row);
+    const double spacing = CellValue(trunkChanBlk_chanSpacing, row);
     for (std::int64_t channel = std::max<std::int64_t>(start, 0); channel <= stop; ++channel) {
         const double megahertz = (rx + static_cast<double>(channel - start) * spacing) / 1000000.0;
         if (ChannelFlagged(band, megahertz)) FlagChannel(item, static_cast<int>(channel));
@@ -82,14 +89,14 @@ void FlagBlock(RADIO_ITEM& item, std::int16_t band, int row) {
 }  // namespace
 
 bool ChannelFlagged(std::int16_t radioType, double megahertz) {
-    return std::any_of(std::begin(channelTests), std::end(channelTests),
+    return std::any_of(std::begin(CHANNEL_TESTS), std::end(CHANNEL_TESTS),
                        [&](const CHANNEL_TEST& test) {
                            return test.radioType == radioType && Hits(test, megahertz);
                        });
 }
 
 bool BandHasChannelTests(std::int16_t radioType) {
-    return std::any_of(std::begin(channelTests), std::end(channelTests),
+    return std::any_of(std::begin(CHANNEL_TESTS), std::end(CHANNEL_TESTS),
                        [&](const CHANNEL_TEST& test) { return test.radioType == radioType; });
 }
 
@@ -100,7 +107,7 @@ std::int16_t EncodeChannelFlagTable(FI_ITEM*, RADIO_ITEM* item, int) {
         item->cursor = 0;
         return 0;
     }
-    const int rows = trunkChanBlk != nullptr ? trunkChanBlk->RowsInUse() : 0;
+    const int rows = BlockRowsInUse();
     for (int row = 0; row < rows; ++row) FlagBlock(*item, band, row);
     item->cursor = static_cast<std::uint16_t>(ItemValueSize(*item));
     return 0;

@@ -9,21 +9,6 @@
 class FI_ITEM;
 class RADIO_ITEM;
 
-// One test, in MHz: a harmonic test hits within `tolerance` of origin + k x period for any whole
-// k; a fixed test within `tolerance` of origin; an exact test at origin alone.
-enum CHANNEL_TEST_KIND : std::uint8_t { TEST_HARMONIC, TEST_FIXED, TEST_EXACT };
-
-struct CHANNEL_TEST {
-    std::int16_t radioType;
-    CHANNEL_TEST_KIND kind;
-    double origin;
-    double period;
-    double tolerance;
-};
-
-extern const CHANNEL_TEST channelTests[];
-extern const int CHANNEL_TEST_COUNT;
-
 // Whether any test of the band hits the frequency (MHz).
 bool ChannelFlagged(std::int16_t radioType, double megahertz);
 // Whether the band has tests at all.

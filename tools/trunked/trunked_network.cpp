@@ -35,10 +35,6 @@ constexpr HUNT_STANDARD HUNT_STANDARDS[] = {{&th, 12}, {&ns, 2}, {&lm1, 6}, {&lm
 // The fields the revalidation hunt greys when it is disabled.
 constexpr FI_INTEGER** REVALIDATION_FIELDS[] = {&revalSmplIntvlSec, &th, &ns, &lm1, &lm2, &lm3};
 
-std::int32_t Value(FI_INTEGER* field, int cell = 0) {
-    return field != nullptr && field->IsCell(cell) ? field->GetScaledValue(cell) : 0;
-}
-
 bool IsNational() {
     return ntType != nullptr && ntType->GetValue(0) == NATIONAL;
 }
@@ -77,11 +73,11 @@ std::int32_t MaxZoneFldLen() {
 }
 
 std::int32_t MinSilFldLen() {
-    return Value(silFldLen) == 0 ? 0 : SHORTEST_SIL_FIELD;
+    return CellValue(silFldLen, 0) == 0 ? 0 : SHORTEST_SIL_FIELD;
 }
 
 std::int32_t MaxSilFldLen() {
-    return Value(silFldLen) == 0 ? 0 : FieldLengthLimit();
+    return CellValue(silFldLen, 0) == 0 ? 0 : FieldLengthLimit();
 }
 
 std::int16_t CheckSyncSeq(std::int16_t) {
@@ -98,19 +94,19 @@ std::int16_t CheckSyncSeq(std::int16_t) {
 // ---- Network - Parameters -----------------------------------------------------------------------
 
 std::int32_t MaxNx1C() {
-    return Value(nc1C);
+    return CellValue(nc1C, 0);
 }
 
 std::int32_t MaxNx1T() {
-    return Value(nc1T);
+    return CellValue(nc1T, 0);
 }
 
 std::int32_t MaxNx2C() {
-    return Value(nc2C);
+    return CellValue(nc2C, 0);
 }
 
 std::int32_t MaxNx2T() {
-    return Value(nc2T);
+    return CellValue(nc2T, 0);
 }
 
 std::int32_t MinRevalSmplIntvlSec() {
@@ -132,7 +128,8 @@ std::int16_t OnRevalHuntChanged(std::int16_t) {
         return 0;
     }
     for (FI_INTEGER** field : REVALIDATION_FIELDS) UngreyField(*field);
-    if (Value(revalSmplIntvlSec) == 0) revalSmplIntvlSec->SetStoredValue(STANDARD_INTERVAL, 0);
+    if (CellValue(revalSmplIntvlSec, 0) == 0)
+        revalSmplIntvlSec->SetStoredValue(STANDARD_INTERVAL, 0);
     SetHuntStandards();
     return 0;
 }
@@ -147,7 +144,7 @@ std::int32_t MaxNormHuntChanChan() {
 
 std::int32_t MinNonApplChanNumFrom() {
     const int row = NonApplicableRow();
-    return row == 0 ? FirstBlockChanStart() : Value(nonApplChanNum_to, row - 1) + 1;
+    return row == 0 ? FirstBlockChanStart() : CellValue(nonApplChanNum_to, row - 1) + 1;
 }
 
 std::int32_t MaxNonApplChanNumFrom() {
@@ -155,7 +152,7 @@ std::int32_t MaxNonApplChanNumFrom() {
 }
 
 std::int32_t MinNonApplChanNumTo() {
-    return Value(nonApplChanNum_from, NonApplicableRow());
+    return CellValue(nonApplChanNum_from, NonApplicableRow());
 }
 
 std::int32_t MaxNonApplChanNumTo() {

@@ -9,6 +9,7 @@
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string.h"
 #include "framework/items/radio_item.h"
+#include "tools/trunked/trunked_channel_blocks.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
 #include "tools/trunked/trunked_specifications.h"
@@ -44,10 +45,6 @@ int Word(const RADIO_ITEM& item, int at) {
 
 void EndAt(RADIO_ITEM* item, int cursor) {
     item->cursor = static_cast<std::uint16_t>(std::clamp(cursor, 0, 0xFFFF));
-}
-
-std::int32_t Value(FI_INTEGER* field, int cell = 0) {
-    return field != nullptr && field->IsCell(cell) ? field->GetScaledValue(cell) : 0;
 }
 
 // The rows in use of an array, no more than its records in the item and than the array holds.
@@ -126,7 +123,7 @@ std::int16_t EncodeItem99(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 std::int16_t EncodeTh(FI_ITEM*, RADIO_ITEM* item, int) {
-    const std::int64_t value = Value(th);
+    const std::int64_t value = CellValue(th, 0);
     if (value != 0) OrWord(item, 0, value * 40 / 3);
     EndAt(item, ItemValueSize(*item));
     return 0;
@@ -143,7 +140,7 @@ void DecodeTh(RADIO_ITEM* item, FI_ITEM*, int) {
 
 std::int16_t EncodeRevalHunt(FI_ITEM*, RADIO_ITEM* item, int) {
     if (revalHunt->GetValue(0) != 0)
-        OrWord(item, 0, static_cast<std::int64_t>(Value(revalSmplIntvlSec)) * 1200 / 128);
+        OrWord(item, 0, static_cast<std::int64_t>(CellValue(revalSmplIntvlSec, 0)) * 1200 / 128);
     EndAt(item, ItemValueSize(*item));
     return 0;
 }
@@ -158,7 +155,7 @@ void DecodeRevalHunt(RADIO_ITEM* item, FI_ITEM*, int) {
 
 std::int16_t EncodeVoteNowAdvice(FI_ITEM*, RADIO_ITEM* item, int) {
     if (actOnVoteNow->GetValue(0) == ENABLED) item->OrData(0, 1);
-    item->OrData(0, Byte((static_cast<std::int64_t>(Value(voteNowAdvice)) * 2) & 0x1E));
+    item->OrData(0, Byte((static_cast<std::int64_t>(CellValue(voteNowAdvice, 0)) * 2) & 0x1E));
     EndAt(item, 1);
     return 0;
 }
@@ -173,7 +170,7 @@ void DecodeVoteNowAdvice(RADIO_ITEM* item, FI_ITEM*, int) {
 std::int16_t EncodeNormHuntChanChan(FI_ITEM*, RADIO_ITEM* item, int) {
     const int rows = RowsToEncode(normHuntChan, *item, HUNT_RECORD);
     for (int row = 0; row < rows; ++row) {
-        const std::int32_t channel = Value(normHuntChan_chan, row);
+        const std::int32_t channel = CellValue(normHuntChan_chan, row);
         const std::int32_t timeshared = normHuntChan_cont->GetValue(row);
         item->OrData(HUNT_RECORD * row, Byte(((channel >> 8) & 0x7F) | ((timeshared << 7) & 0x80)));
         item->OrData(HUNT_RECORD * row + 1, Byte(channel));
@@ -208,8 +205,8 @@ std::int16_t EncodeNormHuntChanChanCount(FI_ITEM*, RADIO_ITEM* item, int) {
 std::int16_t EncodeNonApplChanNumFrom(FI_ITEM*, RADIO_ITEM* item, int) {
     const int rows = RowsToEncode(nonApplChanNum, *item, NON_APPLICABLE_RECORD);
     for (int row = 0; row < rows; ++row) {
-        OrWord(item, NON_APPLICABLE_RECORD * row, Value(nonApplChanNum_from, row));
-        OrWord(item, NON_APPLICABLE_RECORD * row + 2, Value(nonApplChanNum_to, row));
+        OrWord(item, NON_APPLICABLE_RECORD * row, CellValue(nonApplChanNum_from, row));
+        OrWord(item, NON_APPLICABLE_RECORD * row + 2, CellValue(nonApplChanNum_to, row));
     }
     EndAt(item, ItemValueSize(*item));
     return 0;
