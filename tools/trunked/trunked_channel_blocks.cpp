@@ -45,9 +45,10 @@ constexpr std::int32_t BAND_MARGIN = 3000000;
 constexpr std::int32_t BAND_12K5_LOWER_EDGE = 799000000;
 constexpr std::int32_t BAND_12K5_UPPER_EDGE = 877000000;
 constexpr std::int32_t BAND_400_RX_UPPER_EDGE = 450000000;
-// Where the 12.5 kHz band's receiver and transmitter work well; outside, a note only.
-constexpr std::int32_t RX_12K5_POOR_ABOVE = 110065408;
-constexpr std::int32_t RX_12K5_POOR_BELOW = 851000000;
+// The 12.5 kHz band's receiver works poorly strictly between these, its transmitter outside its
+// good ranges; the user is told with a note only.
+constexpr std::int32_t RX_12K5_POOR_FROM = 110065408;
+constexpr std::int32_t RX_12K5_POOR_TO = 851000000;
 struct GOOD_RANGE {
     std::int32_t low;
     std::int32_t high;
@@ -333,7 +334,7 @@ std::int16_t CheckTrunkChanBlkRxFreq(std::int16_t reason) {
         if (NearBandEdge(rx, BandLowerLimit(), upper)) Post(trunkChanBlk_rxFreq, NEAR_BAND_EDGE);
     }
     // Told whatever the tests above found.
-    if (band12k5 && rx > RX_12K5_POOR_ABOVE && rx < RX_12K5_POOR_BELOW)
+    if (band12k5 && rx > RX_12K5_POOR_FROM && rx < RX_12K5_POOR_TO)
         Post(trunkChanBlk_rxFreq, RX_OUT_OF_GOOD_RANGE);
     if (failed) return -1;
     return CheckBlockOverlap(row) != 0 ? -1 : 0;
@@ -348,7 +349,7 @@ std::int16_t CheckTrunkChanBlkTxFreq(std::int16_t reason) {
         Post(trunkChanBlk_txFreq, TX_OUT_OF_RANGE);
         failed = true;
     } else if (!IsMultiple(tx, BlockRaster(Receive(row), Spacing(row)))) {
-        // The transmitter is stored on the receive frequency's raster.
+        // The transmit frequency lies on the raster of the block's receive channels.
         Post(trunkChanBlk_txFreq, TX_OFF_RASTER);
         failed = true;
     } else if (NearBandEdge(tx, BandLowerLimit(), BandUpperLimit())) {
