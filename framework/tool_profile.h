@@ -40,9 +40,6 @@ struct TOOL_PROFILE {
     GET_VERSION_TEXT getVersionText = nullptr;
     // Null: a save encodes with MapFieldsToItems as the tool's state stands.
     ENCODE_FOR_SAVE encodeForSave = nullptr;
-    // Topics the help system indexes (helpIndexSize): 130 in kprog80, 174 in kprog60t, 73 in
-    // kprog70. Help contexts above it show the default topic.
-    int helpIndexSize = 0;
 };
 
 // Registers the running tool's profile (it must stay alive while registered; null clears it)

@@ -6,9 +6,7 @@
 #include "framework/framework_globals.h"
 #include "framework/help/help_file.h"
 #include "framework/help/help_text.h"
-#include "framework/tool_profile.h"
 #include "platform/dos/dos_file.h"
-#include "platform/dos/dos_path.h"
 #include "platform/kit/kit_field.h"
 #include "platform/kit/kit_frame.h"
 #include "platform/kit/kit_menu.h"
@@ -59,10 +57,11 @@ class HELP_WINDOW : public FORM_WINDOW {
 };
 
 HELP_SYSTEM::HELP_SYSTEM(const std::string& helpFileName, FI_LIST* fieldList,
-                         std::int16_t defaultTopic, KIT_WINDOW_MANAGER* /*windowManager*/)
+                         std::int16_t defaultTopic, KIT_WINDOW_MANAGER* /*windowManager*/,
+                         int indexSize)
     : helpFileName(helpFileName), fieldList(fieldList), defaultTopic(defaultTopic) {
     const HELP_FILE file = OpenHelpFile(helpFileName);
-    topicIndex = BuildTopicIndex(file.get(), GetToolProfile().helpIndexSize);
+    topicIndex = BuildTopicIndex(file.get(), indexSize);
     BuildWindow();
 }
 
@@ -158,19 +157,10 @@ void HELP_SYSTEM::Present(KIT_WINDOW_MANAGER& windowManager) {
     if ((helpWindow->status & OS_MINIMIZED) != 0) helpWindow->Event(KitEventOf(EVT_RESTORE));
 }
 
-std::string HelpFilePath(const std::string& programPath) {
-    std::string drive;
-    std::string directory;
-    std::string name;
-    std::string extension;
-    PathSplit(programPath, drive, directory, name, extension);
-    return PathMerge(drive, directory, name, ".txt");
-}
-
-HELP_SYSTEM* InstallHelpSystem(const std::string& programPath, FI_LIST* fieldList,
-                               KIT_WINDOW_MANAGER* windowManager) {
+HELP_SYSTEM* InstallHelpSystem(const std::string& helpFilePath, FI_LIST* fieldList,
+                               KIT_WINDOW_MANAGER* windowManager, int topicCount) {
     auto* help =
-        new HELP_SYSTEM(HelpFilePath(programPath), fieldList, HELP_DEFAULT_TOPIC, windowManager);
+        new HELP_SYSTEM(helpFilePath, fieldList, HELP_DEFAULT_TOPIC, windowManager, topicCount);
     kitHelpSystem = help;
     return help;
 }

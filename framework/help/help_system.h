@@ -29,11 +29,11 @@ inline constexpr int HELP_WINDOW_BOTTOM = -5;
 
 class HELP_SYSTEM : public KIT_HELP_SYSTEM {
   public:
-    // Indexes the file's topics (the registered tool's helpIndexSize of them) and builds the
-    // help window without showing it. A file that cannot be read leaves the index empty: every
-    // request then shows "No Help". The window manager is not used.
+    // Indexes the file's first indexSize topics (helpIndexSize: 130 in kprog80, 174 in kprog60t,
+    // 73 in kprog70) and builds the help window without showing it. A file that cannot be read
+    // leaves the index empty: every request then shows "No Help". The window manager is not used.
     HELP_SYSTEM(const std::string& helpFileName, FI_LIST* fieldList, std::int16_t defaultTopic,
-                KIT_WINDOW_MANAGER* windowManager);
+                KIT_WINDOW_MANAGER* windowManager, int indexSize);
     // Takes the window off the screen (while the window manager exists) and deletes it; clears
     // kitHelpSystem when it is this one.
     ~HELP_SYSTEM() override;
@@ -69,12 +69,9 @@ class HELP_SYSTEM : public KIT_HELP_SYSTEM {
     void Present(KIT_WINDOW_MANAGER& windowManager);
 };
 
-// The program's own path with its extension replaced by ".txt" ("/opt/kprog/kprog80" gives
-// "/opt/kprog/kprog80.txt").
-std::string HelpFilePath(const std::string& programPath);
-
-// What main does once the field table is built: a help system for the help file beside the
-// program, with the default topic 1, installed as kitHelpSystem. The caller owns it and deletes
-// it at shut-down (which uninstalls it).
-HELP_SYSTEM* InstallHelpSystem(const std::string& programPath, FI_LIST* fieldList,
-                               KIT_WINDOW_MANAGER* windowManager);
+// What main does once the field table is built: a help system for the help file (the program's
+// own path with ".txt") indexing the tool's topicCount topics, with the default topic 1,
+// installed as kitHelpSystem. The caller owns it and deletes it at shut-down, which uninstalls
+// it.
+HELP_SYSTEM* InstallHelpSystem(const std::string& helpFilePath, FI_LIST* fieldList,
+                               KIT_WINDOW_MANAGER* windowManager, int topicCount);

@@ -59,5 +59,4 @@ const TOOL_PROFILE k6570Profile{
     .getModelIdText = nullptr,
     .databaseCount = K6570DatabaseCount,
     .getVersionText = K6570VersionText,
-    .helpIndexSize = 73,
 };

@@ -50,5 +50,4 @@ const TOOL_PROFILE k6580Profile{
     .checkProductVersion = CheckK6580ProductVersion,
     .getModelIdText = nullptr,
     .databaseCount = K6580DatabaseCount,
-    .helpIndexSize = 130,
 };

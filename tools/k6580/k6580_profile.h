@@ -28,5 +28,5 @@ int K6580DatabaseCount(const char* radioType, int radioTypeLength, const char* v
                        int versionLength);
 
 // MAX_ITEM_SIZE 4096, identity "K6580", version "0104", CheckK6580ProductVersion,
-// K6580DatabaseCount, 130 help topics.
+// K6580DatabaseCount.
 extern const TOOL_PROFILE k6580Profile;

@@ -38,5 +38,4 @@ const TOOL_PROFILE trunkedProfile{
     .getModelIdText = GetModelIdText,
     .databaseCount = TrunkedDatabaseCount,
     .encodeForSave = EncodeTrunkedSave,
-    .helpIndexSize = 174,
 };

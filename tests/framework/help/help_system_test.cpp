@@ -13,7 +13,6 @@
 #include "framework/fields/fi_integer_view.h"
 #include "framework/forms/form_window.h"
 #include "framework/framework_globals.h"
-#include "framework/tool_profile.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/field_page.h"
 #include "tests/fakes/framework/framework_state.h"
@@ -43,7 +42,6 @@ const char* const HELP_TEXT =
 class HelpSystem : public ::testing::Test {
   protected:
     HelpSystem() {
-        previousProfile_ = SetToolProfile(&profile_);
         path = ::testing::TempDir() + "kprog_help_" + std::to_string(getpid()) + ".txt";
         Write(HELP_TEXT);
         timer = new FI_INTEGER(60, nullptr, 0, 250, 1, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -54,12 +52,12 @@ class HelpSystem : public ::testing::Test {
         help.reset();
         desk.reset();
         std::remove(path.c_str());
-        SetToolProfile(previousProfile_);
     }
 
     void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     void Make() {
-        help = std::make_unique<HELP_SYSTEM>(path, &fields, 1, desk->windowManager.get());
+        help =
+            std::make_unique<HELP_SYSTEM>(path, &fields, 1, desk->windowManager.get(), INDEX_SIZE);
     }
     void Show(int helpContext) {
         help->ShowTopic(desk->windowManager.get(), helpContext);
@@ -74,8 +72,6 @@ class HelpSystem : public ::testing::Test {
         return rows;
     }
 
-    TOOL_PROFILE profile_{.helpIndexSize = INDEX_SIZE};
-    const TOOL_PROFILE* previousProfile_;
     FRAMEWORK_STATE state;
     MESSAGE_RECORDER messages;
     std::unique_ptr<KIT_TEST_DESK> desk = std::make_unique<KIT_TEST_DESK>();
@@ -226,9 +222,11 @@ TEST_F(HelpSystem, ALongTopicScrollsWithTheArrowKeys) {
 }
 
 TEST_F(HelpSystem, GoingTakesTheWindowOffTheScreenAndUninstalls) {
-    help.reset(InstallHelpSystem("/nowhere/kprog80", &fields, desk->windowManager.get()));
+    help.reset(
+        InstallHelpSystem("/nowhere/kprog80.txt", &fields, desk->windowManager.get(), INDEX_SIZE));
     EXPECT_EQ(kitHelpSystem, help.get());
     EXPECT_EQ(help->helpFileName, "/nowhere/kprog80.txt");
+    EXPECT_EQ(help->topicIndex.size(), INDEX_SIZE + 1u);
     Show(1);
     EXPECT_EQ(desk->windowManager->Count(), 1);
     help.reset();
@@ -243,13 +241,6 @@ TEST_F(HelpSystem, AWindowTheWindowManagerDeletedIsNotDeletedAgain) {
     desk.reset();
     EXPECT_EQ(help->helpWindow, nullptr);
     help.reset();
-}
-
-TEST(HelpFilePath, TheProgramsPathWithTxtInPlaceOfItsExtension) {
-    EXPECT_EQ(HelpFilePath("/opt/kprog/kprog80"), "/opt/kprog/kprog80.txt");
-    EXPECT_EQ(HelpFilePath("/opt/kprog/KPROG80.EXE"), "/opt/kprog/KPROG80.txt");
-    EXPECT_EQ(HelpFilePath("/opt/k.prog/kprog60t"), "/opt/k.prog/kprog60t.txt");
-    EXPECT_EQ(HelpFilePath("kprog70"), "kprog70.txt");
 }
 
 }  // namespace

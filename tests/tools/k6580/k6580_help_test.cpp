@@ -12,17 +12,17 @@
 #include "framework/forms/form_window.h"
 #include "framework/framework_globals.h"
 #include "framework/help/help_system.h"
-#include "framework/tool_profile.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/kit_test_desk.h"
 #include "tests/tools/k6580/k6580_fields_fixture.h"
 #include "tools/k6580/k6580_pages.h"
-#include "tools/k6580/k6580_profile.h"
 #include "tools/k6580/k6580_radio_page.h"
 
 namespace {
 
 const std::string HELP_FILE = KPROG_SOURCE_DIR "/tools/k6580/kprog80.txt";
+// The topics kprog80 indexes.
+constexpr int TOPICS = 130;
 
 std::string ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,20 +61,16 @@ bool LooksExpanded(const std::string& text) {
 
 class K6580Help : public K6580FieldsTest {
   protected:
-    void SetUp() override {
-        K6580FieldsTest::SetUp();
-        previousProfile_ = SetToolProfile(&k6580Profile);
-    }
+    void SetUp() override { K6580FieldsTest::SetUp(); }
     void TearDown() override {
         help.reset();
         desk.reset();
-        SetToolProfile(previousProfile_);
         K6580FieldsTest::TearDown();
     }
 
     void Make(const std::string& path = HELP_FILE) {
         help = std::make_unique<HELP_SYSTEM>(path, fields.get(), HELP_DEFAULT_TOPIC,
-                                             desk->windowManager.get());
+                                             desk->windowManager.get(), TOPICS);
         kitHelpSystem = help.get();
     }
     std::string Title() const { return help->helpTitle->Text(); }
@@ -82,9 +78,6 @@ class K6580Help : public K6580FieldsTest {
 
     std::unique_ptr<KIT_TEST_DESK> desk = std::make_unique<KIT_TEST_DESK>();
     std::unique_ptr<HELP_SYSTEM> help;
-
-  private:
-    const TOOL_PROFILE* previousProfile_ = nullptr;
 };
 
 // The help window's top border, its 61 cells, with the title centred between the system and
@@ -102,8 +95,8 @@ std::string TitleCells(const std::string& title) {
 TEST_F(K6580Help, EveryTopicIsThereAndExpandsAgainstTheDefaultConfiguration) {
     Make();
     const std::vector<std::string> titles = Titles(ReadWhole(HELP_FILE));
-    ASSERT_EQ(static_cast<int>(titles.size()), k6580Profile.helpIndexSize);
-    for (int topic = 1; topic <= k6580Profile.helpIndexSize; ++topic) {
+    ASSERT_EQ(static_cast<int>(titles.size()), TOPICS);
+    for (int topic = 1; topic <= TOPICS; ++topic) {
         SCOPED_TRACE(topic);
         help->ShowTopic(desk->windowManager.get(), topic);
         EXPECT_EQ(Title(), titles[static_cast<std::size_t>(topic - 1)]);
@@ -137,9 +130,9 @@ TEST_F(K6580Help, CrLfAndLfLineEndsGiveTheSameTopics) {
     for (char c : ReadWhole(HELP_FILE)) dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::string path = ::testing::TempDir() + "kprog80_dos_" + std::to_string(getpid());
     std::ofstream(path, std::ios::binary) << dos;
-    HELP_SYSTEM lf(HELP_FILE, fields.get(), HELP_DEFAULT_TOPIC, desk->windowManager.get());
-    HELP_SYSTEM crlf(path, fields.get(), HELP_DEFAULT_TOPIC, desk->windowManager.get());
-    for (int topic = 1; topic <= k6580Profile.helpIndexSize; ++topic) {
+    HELP_SYSTEM lf(HELP_FILE, fields.get(), HELP_DEFAULT_TOPIC, desk->windowManager.get(), TOPICS);
+    HELP_SYSTEM crlf(path, fields.get(), HELP_DEFAULT_TOPIC, desk->windowManager.get(), TOPICS);
+    for (int topic = 1; topic <= TOPICS; ++topic) {
         SCOPED_TRACE(topic);
         lf.ShowTopic(desk->windowManager.get(), topic);
         crlf.ShowTopic(desk->windowManager.get(), topic);
