@@ -30,8 +30,6 @@ HELP_FILE OpenHelpFile(const std::string& path) {
     return HELP_FILE(path.empty() ? nullptr : DosOpenRegularStream(path, "rb"));
 }
 
-}  // namespace
-
 // The help window: a bare form that is not modal and that closing only takes off the screen.
 // The window manager deletes a window still shown when it goes itself; the help system is then
 // told, so that it never deletes the window a second time.
@@ -55,6 +53,8 @@ class HELP_WINDOW : public FORM_WINDOW {
   private:
     HELP_SYSTEM* owner_;
 };
+
+}  // namespace
 
 HELP_SYSTEM::HELP_SYSTEM(const std::string& helpFileName, FI_LIST* fieldList,
                          std::int16_t defaultTopic, KIT_WINDOW_MANAGER* /*windowManager*/,
