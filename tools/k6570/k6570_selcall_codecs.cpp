@@ -148,7 +148,7 @@ bool Generation2() {
     return radioGeneration == GENERATION_2;
 }
 
-// ---- Bursts -------------------------------------------------------------------------------------
+// ---- Format codes -------------------------------------------------------------------------------
 void ClearBurstTable() {
     for (FORMAT_BURST_ENTRY& entry : formatBurstTable) entry = FORMAT_BURST_ENTRY{};
 }
@@ -157,30 +157,194 @@ char LengthDigit(int length) {
     return static_cast<char>('0' + length);
 }
 
-// A burst the format has: its byte gets the present bit and the length, the table its entry.
-void EncodeFormatBurst(FI_STRING* format, RADIO_ITEM* item, FORMAT_BURST burst, char letter,
-                       int byte) {
-    const int length = std::min(CountFormatLetter(format, letter), LONGEST_BURST);
-    if (length == 0) return;
-    item->OrData(byte, static_cast<std::uint8_t>(BURST_PRESENT | length));
-    formatBurstTable[burst] = {letter, LengthDigit(length)};
+enum FORMAT_KIND { TX_KIND, RX_KIND, ACK_KIND };
+// The four bursts a format may have, and the gaps its bytes keep.
+enum FORMAT_SLOT : std::int8_t { REPEATER_SLOT, IDENTITY_SLOT, COMMON_SLOT, STATUS_SLOT };
+enum FORMAT_GAP : std::int8_t { AFTER_REPEATER, AFTER_FIRST, BEFORE_STATUS };
+constexpr int SLOT_COUNT = 4;
+constexpr int GAP_COUNT = 3;
+constexpr std::int8_t NOTHING = -1;
+
+struct FORMAT_LETTERS {
+    char letters[SLOT_COUNT];  // 0 where the format has no such burst
+    FORMAT_BURST bursts[SLOT_COUNT];
+    int mostGap;  // what its bytes hold of a gap: a byte, or a nibble
+};
+
+constexpr FORMAT_LETTERS FORMAT_KINDS[] = {
+    /* TX_KIND  */ {{'B', 'R', 'C', 'S'}, {TX_B, TX_R, TX_C, TX_S}, 0xFF},
+    /* RX_KIND  */ {{0, 'R', 'C', 'S'}, {FORMAT_BURST_COUNT, RX_R, RX_C, RX_S}, 0x0F},
+    /* ACK_KIND */ {{'B', 'A', 'C', 'S'}, {ACK_B, ACK_A, ACK_C, ACK_S}, 0x0F},
+};
+
+// What a format's bytes say of it: the lengths of its bursts (0 for none), their order in the
+// kind's own bits, and its gaps.
+struct FORMAT_CODE {
+    FORMAT_KIND kind;
+    int lengths[SLOT_COUNT] = {};
+    std::uint8_t order = 0;
+    int gaps[GAP_COUNT] = {};
+};
+
+// How a kind's text is rebuilt for an order: its bursts in turn, each followed by a gap. An order
+// without a row (a Tx C burst without R, the auto-acknowledge bit 6) rebuilds no text.
+struct FORMAT_PLACEMENT {
+    FORMAT_KIND kind;
+    std::uint8_t order;
+    std::int8_t slots[SLOT_COUNT];
+    std::int8_t gapAfter[SLOT_COUNT];
+};
+
+// clang-format off
+constexpr FORMAT_PLACEMENT FORMAT_PLACEMENTS[] = {
+    {TX_KIND, 0, {REPEATER_SLOT, IDENTITY_SLOT, STATUS_SLOT, NOTHING}, {AFTER_REPEATER, BEFORE_STATUS, NOTHING, NOTHING}},
+    {TX_KIND, R_FIRST_FLAG, {REPEATER_SLOT, IDENTITY_SLOT, COMMON_SLOT, STATUS_SLOT}, {AFTER_REPEATER, AFTER_FIRST, BEFORE_STATUS, NOTHING}},
+    {TX_KIND, C_FIRST_FLAG, {REPEATER_SLOT, COMMON_SLOT, IDENTITY_SLOT, STATUS_SLOT}, {AFTER_REPEATER, AFTER_FIRST, BEFORE_STATUS, NOTHING}},
+    {RX_KIND, ORDER_BIT, {IDENTITY_SLOT, COMMON_SLOT, STATUS_SLOT, NOTHING}, {AFTER_FIRST, BEFORE_STATUS, NOTHING, NOTHING}},
+    {RX_KIND, 0, {COMMON_SLOT, IDENTITY_SLOT, STATUS_SLOT, NOTHING}, {AFTER_FIRST, BEFORE_STATUS, NOTHING, NOTHING}},
+    {ACK_KIND, 0, {REPEATER_SLOT, IDENTITY_SLOT, COMMON_SLOT, STATUS_SLOT}, {AFTER_REPEATER, AFTER_FIRST, BEFORE_STATUS, NOTHING}},
+    {ACK_KIND, ORDER_BIT, {REPEATER_SLOT, COMMON_SLOT, IDENTITY_SLOT, STATUS_SLOT}, {AFTER_REPEATER, AFTER_FIRST, BEFORE_STATUS, NOTHING}},
+};
+// clang-format on
+
+bool Has(const char* text, char letter) {
+    return letter != 0 && CountFormatLetter(text, letter) != 0;
 }
 
-// A length outside 1 to 8 is no burst: no grammar lets one through, and a longer run would not
-// fit the texts the sequences are built from.
-void DecodeFormatBurst(const RADIO_ITEM& item, FORMAT_BURST burst, char letter, int byte) {
-    const int value = ItemByte(item, byte);
-    const int length = value & BURST_LENGTH_MASK;
-    if ((value & BURST_PRESENT) == 0 || length < 1 || length > LONGEST_BURST) return;
-    formatBurstTable[burst] = {letter, LengthDigit(length)};
+bool Has(FI_STRING* format, char letter) {
+    return Has(format->GetValue(0), letter);
 }
 
-// Appends the burst's letter as often as its length, then the gap; never past `most`.
-void AppendFormatBurst(std::string& text, FORMAT_BURST burst, int gap, std::size_t most) {
-    const FORMAT_BURST_ENTRY& entry = formatBurstTable[burst];
-    const int length = BurstLength(burst);
-    for (int i = 0; i < length && text.size() < most; ++i) text += entry.letter;
-    for (int i = 0; i < gap && text.size() < most; ++i) text += GAP;
+// The gap before a status burst that follows two bursts (`one` and `other`, in either order), or
+// the first burst alone.
+int GapBeforeStatus(const char* text, char one, char other) {
+    if (!Has(text, one) || !Has(text, 'S')) return 0;
+    if (!Has(text, other)) return FormatGapAfter(text, one);
+    return FormatGapAfter(text, ComesBefore(text, one, other) ? other : one);
+}
+
+// The gap after the first of two bursts, when the format has both.
+int GapAfterFirst(const char* text, char one, char other) {
+    if (!Has(text, one) || !Has(text, other)) return 0;
+    return FormatGapAfter(text, ComesBefore(text, one, other) ? one : other);
+}
+
+// The order bits of the identity and C bursts in the Tx style: 0x08 with the identity burst
+// first, 0x10 with C first, both for a C without the identity burst.
+std::uint8_t OrderFlags(const char* text, char identity) {
+    if (!Has(text, 'C')) return 0;
+    if (!Has(text, identity)) return ORDER_FLAGS;
+    return ComesBefore(text, identity, 'C') ? R_FIRST_FLAG : C_FIRST_FLAG;
+}
+
+// What the encoders write of a format text: exactly what they put in its bytes.
+FORMAT_CODE MeasureFormat(FORMAT_KIND kind, const char* text) {
+    const FORMAT_LETTERS& letters = FORMAT_KINDS[kind];
+    FORMAT_CODE code{kind};
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        if (letters.letters[slot] != 0)
+            code.lengths[slot] =
+                std::min(CountFormatLetter(text, letters.letters[slot]), LONGEST_BURST);
+    const char identity = letters.letters[IDENTITY_SLOT];
+    const bool both = Has(text, identity) && Has(text, 'C');
+    if (kind == TX_KIND) code.order = OrderFlags(text, identity);
+    if (kind == RX_KIND && both && ComesBefore(text, identity, 'C')) code.order = ORDER_BIT;
+    if (kind == ACK_KIND && both && ComesBefore(text, 'C', identity)) code.order = ORDER_BIT;
+    if (letters.letters[REPEATER_SLOT] != 0)
+        code.gaps[AFTER_REPEATER] = FormatGapAfter(text, 'B') & letters.mostGap;
+    code.gaps[AFTER_FIRST] = GapAfterFirst(text, identity, 'C') & letters.mostGap;
+    code.gaps[BEFORE_STATUS] = GapBeforeStatus(text, identity, 'C') & letters.mostGap;
+    return code;
+}
+
+void AppendRun(std::string& text, char letter, int count, std::size_t most) {
+    for (int i = 0; i < count && text.size() < most; ++i) text += letter;
+}
+
+// The text of a code, by the placement of its order, never past `most`.
+std::string RebuildFormat(const FORMAT_CODE& code, std::size_t most) {
+    const FORMAT_LETTERS& letters = FORMAT_KINDS[code.kind];
+    std::string text;
+    for (const FORMAT_PLACEMENT& placement : FORMAT_PLACEMENTS) {
+        if (placement.kind != code.kind || placement.order != code.order) continue;
+        for (int i = 0; i < SLOT_COUNT && placement.slots[i] != NOTHING; ++i) {
+            const int slot = placement.slots[i];
+            AppendRun(text, letters.letters[slot], code.lengths[slot], most);
+            if (placement.gapAfter[i] != NOTHING)
+                AppendRun(text, GAP, code.gaps[placement.gapAfter[i]], most);
+        }
+    }
+    return text;
+}
+
+// The rebuilt text, settled to one the encoders write back as these bytes: bytes no encoder
+// writes (a gap after a missing burst, a C without R, a text cut at its field's length) would
+// otherwise read as one text and save as another. A text an encoder wrote is settled already.
+std::string SettledFormat(const FORMAT_CODE& code, std::size_t most) {
+    constexpr int MOST_ROUNDS = 8;
+    std::string text = RebuildFormat(code, most);
+    for (int round = 0; round < MOST_ROUNDS; ++round) {
+        const std::string again = RebuildFormat(MeasureFormat(code.kind, text.c_str()), most);
+        if (again == text) break;
+        text = again;
+    }
+    return text;
+}
+
+// The table entries of a kind, from the lengths of a code.
+void SetBursts(const FORMAT_CODE& code) {
+    const FORMAT_LETTERS& letters = FORMAT_KINDS[code.kind];
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        const FORMAT_BURST burst = letters.bursts[slot];
+        if (burst == FORMAT_BURST_COUNT) continue;
+        formatBurstTable[burst] =
+            code.lengths[slot] == 0
+                ? FORMAT_BURST_ENTRY{}
+                : FORMAT_BURST_ENTRY{letters.letters[slot], LengthDigit(code.lengths[slot])};
+    }
+}
+
+// Writes a code's bursts at `firstByte` on (one byte per slot the kind has), each 0x10 | its
+// length, and enters them in the table.
+void EncodeBursts(const FORMAT_CODE& code, RADIO_ITEM* item, int firstByte) {
+    const FORMAT_LETTERS& letters = FORMAT_KINDS[code.kind];
+    int byte = firstByte;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        if (letters.letters[slot] == 0) continue;
+        if (code.lengths[slot] != 0)
+            item->OrData(byte, static_cast<std::uint8_t>(BURST_PRESENT | code.lengths[slot]));
+        ++byte;
+    }
+    SetBursts(code);
+}
+
+// Reads the bursts at `firstByte` on. A length outside 1 to 8 is no burst: no grammar lets one
+// through, and a longer run would not fit the texts the sequences are built from.
+void DecodeBursts(FORMAT_CODE& code, const RADIO_ITEM& item, int firstByte) {
+    const FORMAT_LETTERS& letters = FORMAT_KINDS[code.kind];
+    int byte = firstByte;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        if (letters.letters[slot] == 0) continue;
+        const int value = ItemByte(item, byte++);
+        const int length = value & BURST_LENGTH_MASK;
+        if ((value & BURST_PRESENT) != 0 && length >= 1 && length <= LONGEST_BURST)
+            code.lengths[slot] = length;
+    }
+}
+
+// The lengths the table holds for a kind.
+void TableBursts(FORMAT_CODE& code) {
+    const FORMAT_LETTERS& letters = FORMAT_KINDS[code.kind];
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        if (letters.bursts[slot] != FORMAT_BURST_COUNT)
+            code.lengths[slot] = BurstLength(letters.bursts[slot]);
+}
+
+// Settles the code's text into the field and the table entries into what that text holds.
+void StoreFormat(FI_STRING* format, const FORMAT_CODE& code) {
+    const std::string text = SettledFormat(code, static_cast<std::size_t>(format->MaxLength()));
+    StoreText(format, text);
+    SetBursts(MeasureFormat(code.kind, format->GetValue(0)));
 }
 
 int LowNibble(int byte) {
@@ -196,41 +360,8 @@ std::uint8_t Nibbles(int high, int low) {
                                      (low & BURST_LENGTH_MASK));
 }
 
-bool Has(FI_STRING* format, char letter) {
-    return CountFormatLetter(format, letter) != 0;
-}
-
-// Of two letters the format has both of, the one whose first run comes first.
-char FirstOf(FI_STRING* format, char one, char other) {
-    return ComesBefore(format, one, other) ? one : other;
-}
-
-// The gap before a status burst that follows two bursts (`one` and `other`, in either order), or
-// the first burst alone.
-int GapBeforeStatus(FI_STRING* format, char one, char other) {
-    if (!Has(format, one) || !Has(format, 'S')) return 0;
-    if (!Has(format, other)) return FormatGapAfter(format, one);
-    const char second = FirstOf(format, one, other) == one ? other : one;
-    return FormatGapAfter(format, second);
-}
-
-// The gap after the first of two bursts, when the format has both.
-int GapAfterFirst(FI_STRING* format, char one, char other) {
-    if (!Has(format, one) || !Has(format, other)) return 0;
-    return FormatGapAfter(format, FirstOf(format, one, other));
-}
-
 bool LidNotZero() {
     return LID->GetStoredValue(0) != 0;
-}
-
-// The order flags of the R and C bursts (or A and C): 0x08 with `identity` first, 0x10 with C
-// first, both for a C without the identity burst.
-std::uint8_t OrderFlags(FI_STRING* format, char identity) {
-    const bool hasIdentity = Has(format, identity);
-    if (!Has(format, 'C')) return 0;
-    if (!hasIdentity) return ORDER_FLAGS;
-    return ComesBefore(format, identity, 'C') ? R_FIRST_FLAG : C_FIRST_FLAG;
 }
 
 // ---- Fixed bytes --------------------------------------------------------------------------------
@@ -332,39 +463,36 @@ void DecodeAlertDuration(RADIO_ITEM* item, FI_ITEM*, int) {
 std::int16_t EncodeTxFormat(FI_ITEM*, RADIO_ITEM* item, int) {
     ClearBurstTable();
     if (!Generation2()) return EndAt(item, 0);
-    EncodeFormatBurst(txFormat, item, TX_B, 'B', 0);
-    EncodeFormatBurst(txFormat, item, TX_R, 'R', 1);
-    EncodeFormatBurst(txFormat, item, TX_C, 'C', 2);
-    EncodeFormatBurst(txFormat, item, TX_S, 'S', 3);
+    EncodeBursts(MeasureFormat(TX_KIND, txFormat->GetValue(0)), item, 0);
     return EndAt(item, FORMAT_ITEM_SIZE);
 }
 
 void DecodeTxFormat(RADIO_ITEM* item, FI_ITEM*, int) {
     if (Generation2()) {
         ClearBurstTable();
-        DecodeFormatBurst(*item, TX_B, 'B', 0);
-        DecodeFormatBurst(*item, TX_R, 'R', 1);
-        DecodeFormatBurst(*item, TX_C, 'C', 2);
-        DecodeFormatBurst(*item, TX_S, 'S', 3);
+        FORMAT_CODE code{TX_KIND};
+        DecodeBursts(code, *item, 0);
+        SetBursts(code);
     }
     DecodeDone(item);
 }
 
 std::int16_t EncodeSelcallSetup(FI_ITEM*, RADIO_ITEM* item, int) {
     if (!Generation2()) return EndAt(item, PARAMETERS_SIZE);
+    const char* text = txFormat->GetValue(0);
+    const FORMAT_CODE code = MeasureFormat(TX_KIND, text);
     TX_FORMAT_GAPS gaps;
     gaps.lidNotZero = LidNotZero();
-    gaps.statusPresent = Has(txFormat, 'S');
-    const std::uint8_t order = OrderFlags(txFormat, 'R');
-    gaps.rBeforeC = (order & R_FIRST_FLAG) != 0;
-    gaps.cBeforeR = (order & C_FIRST_FLAG) != 0;
-    gaps.afterB = FormatGapAfter(txFormat, 'B');
-    gaps.afterFirst = GapAfterFirst(txFormat, 'R', 'C');
-    gaps.beforeS = GapBeforeStatus(txFormat, 'R', 'C');
+    gaps.statusPresent = Has(text, 'S');
+    gaps.rBeforeC = (code.order & R_FIRST_FLAG) != 0;
+    gaps.cBeforeR = (code.order & C_FIRST_FLAG) != 0;
+    gaps.afterB = code.gaps[AFTER_REPEATER];
+    gaps.afterFirst = code.gaps[AFTER_FIRST];
+    gaps.beforeS = code.gaps[BEFORE_STATUS];
     gaps.statusMarker = gaps.statusPresent ? STATUS_MARKER : 0;
-    std::uint8_t flags = order;
+    std::uint8_t flags = code.order;
     if (gaps.lidNotZero) flags |= LID_FLAG;
-    if (Has(txFormat, 'B')) flags |= B_FLAG;
+    if (Has(text, 'B')) flags |= B_FLAG;
     if (gaps.statusPresent) flags |= S_FLAG;
     item->OrData(TX_FLAGS_BYTE, flags);
     item->OrData(GAP_AFTER_B_BYTE, static_cast<std::uint8_t>(gaps.afterB));
@@ -377,116 +505,58 @@ std::int16_t EncodeSelcallSetup(FI_ITEM*, RADIO_ITEM* item, int) {
 
 void DecodeSelcallSetup(RADIO_ITEM* item, FI_ITEM*, int) {
     // Without item 54 there are no bursts to rebuild the format from: it stays as it is.
-    if (!Generation2() || !ForgetStaleBursts(*item)) {
-        DecodeDone(item);
-        return;
+    if (Generation2() && ForgetStaleBursts(*item)) {
+        FORMAT_CODE code{TX_KIND};
+        TableBursts(code);
+        code.order = static_cast<std::uint8_t>(ItemByte(*item, TX_FLAGS_BYTE) & ORDER_FLAGS);
+        code.gaps[AFTER_REPEATER] = ItemByte(*item, GAP_AFTER_B_BYTE);
+        code.gaps[AFTER_FIRST] = ItemByte(*item, GAP_AFTER_FIRST_BYTE);
+        code.gaps[BEFORE_STATUS] = ItemByte(*item, GAP_BEFORE_S_BYTE);
+        StoreFormat(txFormat, code);
     }
-    const auto most = static_cast<std::size_t>(txFormat->MaxLength());
-    const int afterB = ItemByte(*item, GAP_AFTER_B_BYTE);
-    const int afterFirst = ItemByte(*item, GAP_AFTER_FIRST_BYTE);
-    const int beforeS = ItemByte(*item, GAP_BEFORE_S_BYTE);
-    std::string text;
-    switch (ItemByte(*item, TX_FLAGS_BYTE) & ORDER_FLAGS) {
-        case 0:
-            AppendFormatBurst(text, TX_B, afterB, most);
-            AppendFormatBurst(text, TX_R, beforeS, most);
-            AppendFormatBurst(text, TX_S, 0, most);
-            break;
-        case R_FIRST_FLAG:
-            AppendFormatBurst(text, TX_B, afterB, most);
-            AppendFormatBurst(text, TX_R, afterFirst, most);
-            AppendFormatBurst(text, TX_C, beforeS, most);
-            AppendFormatBurst(text, TX_S, 0, most);
-            break;
-        case C_FIRST_FLAG:
-            AppendFormatBurst(text, TX_B, afterB, most);
-            AppendFormatBurst(text, TX_C, afterFirst, most);
-            AppendFormatBurst(text, TX_R, beforeS, most);
-            AppendFormatBurst(text, TX_S, 0, most);
-            break;
-        default:  // a C without R: no format has one
-            break;
-    }
-    StoreText(txFormat, text);
     DecodeDone(item);
 }
 
 std::int16_t EncodeRxFormat(FI_ITEM*, RADIO_ITEM* item, int) {
     if (!Generation2()) return EndAt(item, 0);
-    EncodeFormatBurst(rxFormat, item, RX_R, 'R', 4);
-    EncodeFormatBurst(rxFormat, item, RX_C, 'C', 5);
-    EncodeFormatBurst(rxFormat, item, RX_S, 'S', 6);
-    if (Has(rxFormat, 'R') && Has(rxFormat, 'C') && ComesBefore(rxFormat, 'R', 'C'))
-        item->OrData(4, ORDER_BIT);
-    const int low = GapAfterFirst(rxFormat, 'R', 'C');
-    const int high = GapBeforeStatus(rxFormat, 'R', 'C');
-    item->OrData(7, Nibbles(high, low));
+    const FORMAT_CODE code = MeasureFormat(RX_KIND, rxFormat->GetValue(0));
+    EncodeBursts(code, item, 4);
+    item->OrData(4, code.order);
+    item->OrData(7, Nibbles(code.gaps[BEFORE_STATUS], code.gaps[AFTER_FIRST]));
     return EndAt(item, FORMAT_ITEM_SIZE);
 }
 
 void DecodeRxFormat(RADIO_ITEM* item, FI_ITEM*, int) {
     if (Generation2()) {
-        DecodeFormatBurst(*item, RX_R, 'R', 4);
-        DecodeFormatBurst(*item, RX_C, 'C', 5);
-        DecodeFormatBurst(*item, RX_S, 'S', 6);
-        const auto most = static_cast<std::size_t>(rxFormat->MaxLength());
-        const int gaps = ItemByte(*item, 7);
-        std::string text;
-        if ((ItemByte(*item, 4) & ORDER_BIT) != 0) {
-            AppendFormatBurst(text, RX_R, LowNibble(gaps), most);
-            AppendFormatBurst(text, RX_C, HighNibble(gaps), most);
-        } else {
-            AppendFormatBurst(text, RX_C, LowNibble(gaps), most);
-            AppendFormatBurst(text, RX_R, HighNibble(gaps), most);
-        }
-        AppendFormatBurst(text, RX_S, 0, most);
-        StoreText(rxFormat, text);
+        FORMAT_CODE code{RX_KIND};
+        DecodeBursts(code, *item, 4);
+        code.order = static_cast<std::uint8_t>(ItemByte(*item, 4) & ORDER_BIT);
+        code.gaps[AFTER_FIRST] = LowNibble(ItemByte(*item, 7));
+        code.gaps[BEFORE_STATUS] = HighNibble(ItemByte(*item, 7));
+        StoreFormat(rxFormat, code);
     }
     DecodeDone(item);
 }
 
 std::int16_t EncodeAutoAckFormat(FI_ITEM*, RADIO_ITEM* item, int) {
     if (!Generation2()) return EndAt(item, 0);
-    EncodeFormatBurst(autoAckFormat, item, ACK_B, 'B', 8);
-    EncodeFormatBurst(autoAckFormat, item, ACK_A, 'A', 9);
-    EncodeFormatBurst(autoAckFormat, item, ACK_C, 'C', 10);
-    EncodeFormatBurst(autoAckFormat, item, ACK_S, 'S', 11);
-    if (Has(autoAckFormat, 'A') && Has(autoAckFormat, 'C') && ComesBefore(autoAckFormat, 'C', 'A'))
-        item->OrData(8, ORDER_BIT);
-    const int afterB = FormatGapAfter(autoAckFormat, 'B');
-    const int afterFirst = GapAfterFirst(autoAckFormat, 'A', 'C');
-    item->OrData(12, Nibbles(afterFirst, afterB));
-    item->OrData(13, Nibbles(0, GapBeforeStatus(autoAckFormat, 'A', 'C')));
+    const FORMAT_CODE code = MeasureFormat(ACK_KIND, autoAckFormat->GetValue(0));
+    EncodeBursts(code, item, 8);
+    item->OrData(8, code.order);
+    item->OrData(12, Nibbles(code.gaps[AFTER_FIRST], code.gaps[AFTER_REPEATER]));
+    item->OrData(13, Nibbles(0, code.gaps[BEFORE_STATUS]));
     return EndAt(item, FORMAT_ITEM_SIZE);
 }
 
 void DecodeAutoAckFormat(RADIO_ITEM* item, FI_ITEM*, int) {
     if (Generation2()) {
-        DecodeFormatBurst(*item, ACK_B, 'B', 8);
-        DecodeFormatBurst(*item, ACK_A, 'A', 9);
-        DecodeFormatBurst(*item, ACK_C, 'C', 10);
-        DecodeFormatBurst(*item, ACK_S, 'S', 11);
-        const auto most = static_cast<std::size_t>(autoAckFormat->MaxLength());
-        const int gaps = ItemByte(*item, 12);
-        const int beforeS = LowNibble(ItemByte(*item, 13));
-        std::string text;
-        switch (ItemByte(*item, 8) & AUTO_ACK_ORDER_MASK) {
-            case 0:
-                AppendFormatBurst(text, ACK_B, LowNibble(gaps), most);
-                AppendFormatBurst(text, ACK_A, HighNibble(gaps), most);
-                AppendFormatBurst(text, ACK_C, beforeS, most);
-                AppendFormatBurst(text, ACK_S, 0, most);
-                break;
-            case ORDER_BIT:
-                AppendFormatBurst(text, ACK_B, LowNibble(gaps), most);
-                AppendFormatBurst(text, ACK_C, HighNibble(gaps), most);
-                AppendFormatBurst(text, ACK_A, beforeS, most);
-                AppendFormatBurst(text, ACK_S, 0, most);
-                break;
-            default:  // bit 6: no format sets it
-                break;
-        }
-        StoreText(autoAckFormat, text);
+        FORMAT_CODE code{ACK_KIND};
+        DecodeBursts(code, *item, 8);
+        code.order = static_cast<std::uint8_t>(ItemByte(*item, 8) & AUTO_ACK_ORDER_MASK);
+        code.gaps[AFTER_REPEATER] = LowNibble(ItemByte(*item, 12));
+        code.gaps[AFTER_FIRST] = HighNibble(ItemByte(*item, 12));
+        code.gaps[BEFORE_STATUS] = LowNibble(ItemByte(*item, 13));
+        StoreFormat(autoAckFormat, code);
     }
     DecodeDone(item);
 }
@@ -523,7 +593,7 @@ std::int16_t EncodeAutoAckSeqBeep(FI_ITEM*, RADIO_ITEM* item, int) {
         item->OrData(BEEP_FLAGS_BYTE, AUTO_ACK_BEEP);
     } else {
         if (Has(autoAckFormat, 'S')) flags |= S_FLAG;
-        flags |= OrderFlags(autoAckFormat, 'A');
+        flags |= OrderFlags(autoAckFormat->GetValue(0), 'A');
     }
     item->OrData(AUTO_ACK_FLAGS_BYTE, flags);
     return EndAt(item, PARAMETERS_SIZE);

@@ -87,7 +87,9 @@ void DecodeAniSupTime(RADIO_ITEM* item, FI_ITEM* field, int row);
 std::int16_t EncodeAlertDuration(FI_ITEM* field, RADIO_ITEM* item, int row);
 void DecodeAlertDuration(RADIO_ITEM* item, FI_ITEM* field, int row);
 
-// ---- Formats (generation 2; generation 1 writes no item 54 and reads nothing of it) ----
+// ---- Formats (generation 2; generation 1 writes no item 54 and reads nothing of it). A decoded
+// text is the one its bytes save back as (bytes no encoder writes are settled to such a text),
+// and the table holds the bursts of that text ----
 // Item 54 bytes 0-3 (each 0x10 | length of the first run): Tx B, R, C, S. Encoding empties the
 // burst table first (in both generations); decoding empties it and fills the Tx entries.
 std::int16_t EncodeTxFormat(FI_ITEM* field, RADIO_ITEM* item, int row);

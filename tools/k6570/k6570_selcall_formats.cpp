@@ -154,14 +154,18 @@ std::vector<FORMAT_RUN> FormatRuns(const char* text) {
     return runs;
 }
 
-int CountFormatLetter(FI_STRING* format, char letter) {
-    const std::vector<FORMAT_RUN> runs = FormatRuns(format->GetValue(0));
+int CountFormatLetter(const char* text, char letter) {
+    const std::vector<FORMAT_RUN> runs = FormatRuns(text);
     const FORMAT_RUN* run = FirstRunOf(runs, letter);
     return run != nullptr ? run->length : 0;
 }
 
-int FormatGapAfter(FI_STRING* format, char letter) {
-    const std::vector<FORMAT_RUN> runs = FormatRuns(format->GetValue(0));
+int CountFormatLetter(FI_STRING* format, char letter) {
+    return CountFormatLetter(format->GetValue(0), letter);
+}
+
+int FormatGapAfter(const char* text, char letter) {
+    const std::vector<FORMAT_RUN> runs = FormatRuns(text);
     for (std::size_t k = 0; k < runs.size(); ++k) {
         if (runs[k].letter != letter) continue;
         return k + 1 < runs.size() && runs[k + 1].letter == GAP ? runs[k + 1].length : 0;
@@ -169,11 +173,19 @@ int FormatGapAfter(FI_STRING* format, char letter) {
     return 0;
 }
 
-bool ComesBefore(FI_STRING* format, char first, char second) {
-    const std::vector<FORMAT_RUN> runs = FormatRuns(format->GetValue(0));
+int FormatGapAfter(FI_STRING* format, char letter) {
+    return FormatGapAfter(format->GetValue(0), letter);
+}
+
+bool ComesBefore(const char* text, char first, char second) {
+    const std::vector<FORMAT_RUN> runs = FormatRuns(text);
     const FORMAT_RUN* a = FirstRunOf(runs, first);
     const FORMAT_RUN* b = FirstRunOf(runs, second);
     return a != nullptr && b != nullptr && a->start < b->start;
+}
+
+bool ComesBefore(FI_STRING* format, char first, char second) {
+    return ComesBefore(format->GetValue(0), first, second);
 }
 
 std::int16_t CheckTxFormatSyntax(FI_STRING* format) {

@@ -23,12 +23,16 @@ struct FORMAT_RUN {
 
 // The text cut into runs, in order.
 std::vector<FORMAT_RUN> FormatRuns(const char* text);
-// The length of the first run of the letter in the field's text; 0 when the letter is absent.
+// The length of the first run of the letter in the text (of the field); 0 when the letter is
+// absent.
+int CountFormatLetter(const char* text, char letter);
 int CountFormatLetter(FI_STRING* format, char letter);
 // The number of "-" directly after the first run of the letter; 0 when the letter is absent, the
 // run ends the text or a letter follows it.
+int FormatGapAfter(const char* text, char letter);
 int FormatGapAfter(FI_STRING* format, char letter);
 // Both letters occur and the first run of `first` comes before the first run of `second`.
+bool ComesBefore(const char* text, char first, char second);
 bool ComesBefore(FI_STRING* format, char first, char second);
 
 // ---- The grammars: each posts the first fault it finds for the field and answers -1, else 0 ----

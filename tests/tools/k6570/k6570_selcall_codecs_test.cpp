@@ -121,7 +121,9 @@ TEST_F(K6570SelcallCodecs, Generation1WritesNoFormatsAndKeepsItsFixedOnes) {
     EXPECT_STREQ(txFormat->GetValue(0), "RRRRR--S");
 }
 
-// A burst length outside 1 to 8 is no burst, and no gap count makes a text longer than its field.
+// A burst length outside 1 to 8 is no burst, and no gap count makes a text longer than its field;
+// what no encoder writes (gaps that end a format, a C without R) reads as the text the bytes save
+// back as.
 TEST_F(K6570SelcallCodecs, FormatDecodersTrustNoLengthOrGap) {
     std::vector<int> item54(16, 0);
     item54[0] = 0x19;  // B of 9
@@ -137,12 +139,30 @@ TEST_F(K6570SelcallCodecs, FormatDecodersTrustNoLengthOrGap) {
     item54[11] = 0x12;
     item54[12] = 0xFF;
     item54[13] = 0x0F;
-    Decode({{54, item54}, {9, Item9({{11, 0x00}, {16, 0xFF}})}});
-    EXPECT_EQ(std::string(txFormat->GetValue(0)), "RRRRRRRR" + std::string(42, '-'));
-    EXPECT_EQ(std::string(rxFormat->GetValue(0)), "CCCCCCCC" + std::string(26, '-'));
-    EXPECT_EQ(std::string(autoAckFormat->GetValue(0)),
-              "BBBBBBBB" + std::string(15, '-') + "AAAAAAAA" + std::string(3, '-'));
+    const ITEMS items = {{54, item54}, {9, Item9({{11, 0x00}, {16, 0xFF}})}};
+    Decode(items);
+    const char* const read[] = {"RRRRRRRR", "CCCCCCCC", "BBBBBBBB---------------AAAAAAAA"};
+    EXPECT_STREQ(txFormat->GetValue(0), read[0]);
+    EXPECT_STREQ(rxFormat->GetValue(0), read[1]);
+    EXPECT_STREQ(autoAckFormat->GetValue(0), read[2]);
+    EXPECT_EQ(BurstLength(TX_B), 0);
+    EXPECT_EQ(BurstLength(TX_R), 8);
+    EXPECT_EQ(BurstLength(ACK_C), 0) << "cut off with the text";
+    Encode();
+    Decode({{54, BytesOf(54)}, {9, BytesOf(9)}});
+    EXPECT_STREQ(txFormat->GetValue(0), read[0]);
+    EXPECT_STREQ(rxFormat->GetValue(0), read[1]);
+    EXPECT_STREQ(autoAckFormat->GetValue(0), read[2]);
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(K6570SelcallCodecs, ATxFormatWithCommonTonesButNoIdentityTonesReadsAsNone) {
+    std::vector<int> item54(16, 0);
+    item54[2] = 0x12;  // C of 2
+    item54[3] = 0x11;
+    Decode({{54, item54}, {9, Item9({{11, 0x10}, {15, 0x01}})}});
+    EXPECT_STREQ(txFormat->GetValue(0), "");
+    EXPECT_EQ(BurstLength(TX_C), 0) << "no caller sequence by it either";
 }
 
 struct VALUE_CASE {
