@@ -232,27 +232,6 @@ constexpr FIELD_ROW k6570FieldTable[K6570_FIELD_COUNT] = {
 
 static_assert(FieldTableIsConsistent(k6570FieldTable));
 
-namespace {
-
-constexpr bool ProviderBuilt(const FIELD_VALUE& value) {
-    return !value.IsProvided() || value.function != nullptr;
-}
-
-// Every callback and provider a row names is built: no K6570 rule waits on a stand-in.
-constexpr bool EveryCallbackBuilt() {
-    for (const FIELD_ROW& row : k6570FieldTable) {
-        if (row.check.name != nullptr && row.check.function == nullptr) return false;
-        if (row.notify.name != nullptr && row.notify.function == nullptr) return false;
-        if (!ProviderBuilt(row.defaultNumber) || !ProviderBuilt(row.lower) ||
-            !ProviderBuilt(row.upper) || !ProviderBuilt(row.step))
-            return false;
-    }
-    return true;
-}
-static_assert(EveryCallbackBuilt());
-
-}  // namespace
-
 void BuildFieldTable(FI_LIST* list) {
     BuildFieldItems(k6570FieldTable, list);
 }

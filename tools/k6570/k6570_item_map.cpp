@@ -105,18 +105,6 @@ constexpr MAP_ROW k6570ItemMap[K6570_MAP_COUNT] = {
 };
 // clang-format on
 
-namespace {
-
-// Every codec a row names is built: no entry of the K6570 waits on a stand-in.
-constexpr bool EveryCodecBuilt() {
-    for (const MAP_ROW& row : k6570ItemMap)
-        if (row.DecodeWaits() || row.EncodeWaits()) return false;
-    return true;
-}
-static_assert(EveryCodecBuilt());
-
-}  // namespace
-
 MAP_ENCODE_CALLBACK EncoderOf(const MAP_ROW& row) {
     return EncoderOf(k6570ItemMap, row);
 }

@@ -61,6 +61,16 @@ TEST_F(K6570ItemMap, MapHoldsEveryRowInOrderBoundToItsField) {
     }
 }
 
+TEST_F(K6570ItemMap, EveryCodecARowNamesIsBuilt) {
+    for (int i = 0; i < K6570_MAP_COUNT; ++i) {
+        const MAP_ROW& row = k6570ItemMap[i];
+        SCOPED_TRACE(std::to_string(i + 1) + " " + row.field);
+        EXPECT_FALSE(row.DecodeWaits());
+        EXPECT_FALSE(row.EncodeWaits());
+        EXPECT_NE(DecoderOf(row), DecodeWaiting);
+    }
+}
+
 TEST_F(K6570ItemMap, Generation2WritesItsItemsInMapOrderAndGeneration1OnlyItsOwn) {
     Encode();
     EXPECT_EQ(WrittenItems(),
