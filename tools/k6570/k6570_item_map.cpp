@@ -4,6 +4,7 @@
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_options.h"
 #include "tools/k6570/k6570_selcall_codecs.h"
+#include "tools/k6570/k6570_selcall_format_codecs.h"
 #include "tools/k6570/k6570_selcall_sequences.h"
 #include "tools/k6570/k6570_specifications.h"
 

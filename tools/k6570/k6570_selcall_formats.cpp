@@ -188,6 +188,21 @@ bool ComesBefore(FI_STRING* format, char first, char second) {
     return ComesBefore(format->GetValue(0), first, second);
 }
 
+bool HasBurst(const char* text, char letter) {
+    return letter != 0 && CountFormatLetter(text, letter) != 0;
+}
+
+int GapAfterFirst(const char* text, char one, char other) {
+    if (!HasBurst(text, one) || !HasBurst(text, other)) return 0;
+    return FormatGapAfter(text, ComesBefore(text, one, other) ? one : other);
+}
+
+int GapBeforeStatus(const char* text, char one, char other) {
+    if (!HasBurst(text, one) || !HasBurst(text, 'S')) return 0;
+    if (!HasBurst(text, other)) return FormatGapAfter(text, one);
+    return FormatGapAfter(text, ComesBefore(text, one, other) ? other : one);
+}
+
 std::int16_t CheckTxFormatSyntax(FI_STRING* format) {
     return CheckSyntax(format, TX_GRAMMAR);
 }

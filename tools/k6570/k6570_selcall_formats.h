@@ -34,6 +34,13 @@ int FormatGapAfter(FI_STRING* format, char letter);
 // Both letters occur and the first run of `first` comes before the first run of `second`.
 bool ComesBefore(const char* text, char first, char second);
 bool ComesBefore(FI_STRING* format, char first, char second);
+// The text has a run of the letter (never of NUL).
+bool HasBurst(const char* text, char letter);
+// The gap after the first of two bursts, when the text has both; else 0.
+int GapAfterFirst(const char* text, char one, char other);
+// The gap before the S burst: after the second of two bursts (`one` and `other`, in either
+// order), or after `one` when the text has no `other`; 0 without `one` or S.
+int GapBeforeStatus(const char* text, char one, char other);
 
 // ---- The grammars: each posts the first fault it finds for the field and answers -1, else 0 ----
 // The text is taken as it stands (the callbacks upper-case it first).

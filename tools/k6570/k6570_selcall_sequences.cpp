@@ -10,7 +10,7 @@
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_generation.h"
 #include "tools/k6570/k6570_rule_support.h"
-#include "tools/k6570/k6570_selcall_codecs.h"
+#include "tools/k6570/k6570_selcall_format_codecs.h"
 #include "tools/k6570/k6570_selcall_formats.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_string.h"
 #include "tests/tools/k6570/k6570_config_fixture.h"
+#include "tools/k6570/k6570_selcall_format_codecs.h"
 
 namespace {
 
