@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/files/data_file.h"
+#include "tools/k6580/k6580_codec_support.h"
 
 std::int16_t databaseVersion = K6580_DATABASE_VERSION;
 
@@ -29,6 +30,8 @@ bool IsAcceptedVersion(const char* version) {
 }  // namespace
 
 int CheckK6580ProductVersion(const char* product, int, const char* version, int) {
+    // Every file or radio checked is a new decoding.
+    ForgetShortItems();
     if (product == nullptr || version == nullptr) return 0;
     ReadDatabaseVersion(version);
     if (std::strncmp(product, K6580_PRODUCT, PRODUCT_COMPARED) != 0) return 0;
