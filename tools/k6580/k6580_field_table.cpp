@@ -2,6 +2,7 @@
 
 #include "tools/k6580/k6580_channels.h"
 #include "tools/k6580/k6580_dtmf.h"
+#include "tools/k6580/k6580_options.h"
 #include "tools/k6580/k6580_radio_page.h"
 #include "tools/k6580/k6580_selcall_identity.h"
 #include "tools/k6580/k6580_selcall_setup.h"
@@ -288,28 +289,28 @@ constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /*  14 */ Integer("numGrp", &numGrp, 0, 0, 20, 1).Notified("CheckNumGrp", CheckNumGrp),
     /*  15 */ Integer("numSym", &numSym, 0, 0, 20, 1).Notified("CheckNumSym", CheckNumSym),
     // Options (I)
-    /*  16 */ Enum("txDcsPolarity", &txDcsPolarity, POLARITIES, 0, 10).Notified("OnTxDcsPolarityChanged"),
+    /*  16 */ Enum("txDcsPolarity", &txDcsPolarity, POLARITIES, 0, 10).Notified("OnTxDcsPolarityChanged", OnTxDcsPolarityChanged),
     /*  17 */ Enum("rxDcsPolarity", &rxDcsPolarity, POLARITIES, 0, 10),
     /*  18 */ Enum("rtb", &rtb, ENABLED_1_DISABLED_0, 0, 15),
     /*  19 */ Enum("ctcssFilter", &ctcssFilter, CTCSS_FILTERS, 1, 11),
     /*  20 */ Enum("callKey", &callKey, ENABLED_1_DISABLED_0, 1, 15),
-    /*  21 */ Enum("selMute", &selMute, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckSelMute"),
-    /*  22 */ Enum("autoMon", &autoMon, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAutoMon"),
+    /*  21 */ Enum("selMute", &selMute, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckSelMute", CheckSelMute),
+    /*  22 */ Enum("autoMon", &autoMon, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAutoMon", CheckAutoMon),
     /*  23 */ Enum("monFn", &monFn, MONITOR_FUNCTIONS, 1, 14),
     /*  24 */ Enum("monPwrUp", &monPwrUp, ACTIVE_1_INACTIVE_0, 0, 10),
     /*  25 */ Enum("monBP", &monBP, ENABLED_1_DISABLED_0, 1, 15),
     /*  26 */ Enum("monLP", &monLP, ENABLED_1_DISABLED_0, 1, 15),
     /*  27 */ Enum("txI", &txI, TX_INHIBITS, 0, 6),
     /*  28 */ Integer("autoQuiet", &autoQuiet, 0, 0, 255, 1),
-    /*  29 */ Enum("auxKeyOpn", &auxKeyOpn, AUX_KEY_OPERATIONS, 1, 11).Notified("OnAuxKeyOpnChanged"),
+    /*  29 */ Enum("auxKeyOpn", &auxKeyOpn, AUX_KEY_OPERATIONS, 1, 11).Notified("OnAuxKeyOpnChanged", OnAuxKeyOpnChanged),
     /*  30 */ Enum("auxActiveState", &auxActiveState, AUX_ACTIVE_STATES, 0, 11),
     /*  31 */ Integer("backlightOnTime", &backlightOnTime, 3, 1, 15, 1),
     // Options (II)
-    /*  32 */ String("pwrUpMsg1", &pwrUpMsg1, "VEKT ELECTRONICS", 16).Notified("CheckPwrUpMsg1"),
-    /*  33 */ String("pwrUpMsg2", &pwrUpMsg2, "     K6580", 16).Notified("CheckPwrUpMsg2"),
-    /*  34 */ Enum("pwrOffSave", &pwrOffSave, POWER_OFF_SAVES, 63, 15).Notified("OnPwrOffSaveChanged"),
+    /*  32 */ String("pwrUpMsg1", &pwrUpMsg1, "VEKT ELECTRONICS", 16).Notified("CheckPwrUpMsg1", CheckPwrUpMsg1),
+    /*  33 */ String("pwrUpMsg2", &pwrUpMsg2, "     K6580", 16).Notified("CheckPwrUpMsg2", CheckPwrUpMsg2),
+    /*  34 */ Enum("pwrOffSave", &pwrOffSave, POWER_OFF_SAVES, 63, 15).Notified("OnPwrOffSaveChanged", OnPwrOffSaveChanged),
     /*  35 */ Enum("econPwrUpState", &econPwrUpState, ON_1_OFF_0, 0, 5),
-    /*  36 */ Enum("defaultMode", &defaultMode, DEFAULT_MODES, 0, 15).Checked("CheckDefaultMode"),
+    /*  36 */ Enum("defaultMode", &defaultMode, DEFAULT_MODES, 0, 15).Checked("CheckDefaultMode", CheckDefaultMode),
     /*  37 */ Integer("grpHoldTime", &grpHoldTime, 5, 0, 15, 1),
     /*  38 */ Integer("vLID", &vLID, 60, 0, 2550, 10),
     /*  39 */ Integer("vPollInterval", &vPollInterval, 60, 1, 250, 1),

@@ -3,6 +3,7 @@
 #include "tools/k6580/k6580_channel_records.h"
 #include "tools/k6580/k6580_dtmf.h"
 #include "tools/k6580/k6580_field_table.h"
+#include "tools/k6580/k6580_options.h"
 #include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_radio_items.h"
 #include "tools/k6580/k6580_radio_page.h"
@@ -46,13 +47,13 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  28 */ Bits(ENTRY_ENUM, 5, 10, 39, 1, "auxKeyOpn", 0),
     /*  29 */ Bits(ENTRY_ENUM, 5, 10, 38, 1, "auxActiveState", 0),
     /*  30 */ Bits(ENTRY_INTEGER, 4, 14, 8, 8, "backlightOnTime", 0),
-    /*  31 */ Text(2, 32, 0, 0, 1, "pwrUpMsg1", 0).Decoded("DecodePwrUpMsg").Encoded("EncodePwrUpMsg"),
+    /*  31 */ Text(2, 32, 0, 0, 1, "pwrUpMsg1", 0).Decoded("DecodePwrUpMsg", DecodePwrUpMsg).Encoded("EncodePwrUpMsg", EncodePwrUpMsg),
     /*  32 */ Bits(ENTRY_ENUM, 4, 14, 56, 8, "pwrOffSave", 0),
-    /*  33 */ Bits(ENTRY_ENUM, 5, 10, 37, 1, "econPwrUpState", MAP_ENCODE_ONLY).Encoded("EncodeEconPwrUpState"),
+    /*  33 */ Bits(ENTRY_ENUM, 5, 10, 37, 1, "econPwrUpState", MAP_ENCODE_ONLY).Encoded("EncodeEconPwrUpState", EncodeEconPwrUpState),
     /*  34 */ Bits(ENTRY_ENUM, 5, 10, 29, 1, "econPwrUpState", 0),
     /*  35 */ Bits(ENTRY_ENUM, 7, 1, 0, 8, "defaultMode", 0),
     /*  36 */ Bits(ENTRY_INTEGER, 4, 14, 80, 8, "grpHoldTime", 0),
-    /*  37 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "vLID", 0).Decoded("DecodeVLID").Encoded("EncodeVLID"),
+    /*  37 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "vLID", 0).Decoded("DecodeVLID", DecodeVLID).Encoded("EncodeVLID", EncodeVLID),
     /*  38 */ Bits(ENTRY_INTEGER, 4, 14, 64, 8, "vPollInterval", 0),
     /*  39 */ Bits(ENTRY_ENUM, 5, 10, 32, 1, "allConfBeeps", 0),
     /*  40 */ Bits(ENTRY_ENUM, 5, 10, 26, 1, "scrollingLists", 0),
@@ -126,8 +127,8 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /* 108 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "minToneDura", 0).Decoded("DecodeMinToneDura", DecodeMinToneDura).Encoded("EncodeMinToneDura", EncodeMinToneDura),
     /* 109 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "minSToneDura", 0).Decoded("DecodeMinSToneDura", DecodeMinSToneDura).Encoded("EncodeMinSToneDura", EncodeMinSToneDura),
     /* 110 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "interToneGap", 0).Decoded("DecodeInterToneGap", DecodeInterToneGap).Encoded("EncodeInterToneGap", EncodeInterToneGap),
-    /* 111 */ Bits(ENTRY_INTEGER, 29, 1, 0, 1, "selcallTxTolerance", 0).Decoded("DecodeSelcallTxTolerance").Encoded("EncodeSelcallTxTolerance"),
-    /* 112 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "reverseToneBurstDuration", 0).Decoded("DecodeReverseToneBurstDuration").Encoded("EncodeReverseToneBurstDuration"),
+    /* 111 */ Bits(ENTRY_INTEGER, 29, 1, 0, 1, "selcallTxTolerance", 0).Decoded("DecodeSelcallTxTolerance", DecodeSelcallTxTolerance).Encoded("EncodeSelcallTxTolerance", EncodeSelcallTxTolerance),
+    /* 112 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "reverseToneBurstDuration", 0).Decoded("DecodeReverseToneBurstDuration", DecodeReverseToneBurstDuration).Encoded("EncodeReverseToneBurstDuration", EncodeReverseToneBurstDuration),
     /* 113 */ Bits(ENTRY_ENUM, 19, 3, 16, 8, "pgm1KeyFcn", 0),
     /* 114 */ Text(16, 44, 0, 0, 1, "pgm1Chan", 0).Decoded("DecodePgm1KeyPreset").Encoded("EncodePgm1KeyPreset"),
     /* 115 */ Bits(ENTRY_ENUM, 19, 3, 8, 8, "pgm2KeyFcn", 0),

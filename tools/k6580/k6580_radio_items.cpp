@@ -9,6 +9,8 @@
 #include "tools/k6580/k6580_band_table.h"
 #include "tools/k6580/k6580_codec_support.h"
 #include "tools/k6580/k6580_field_table.h"
+#include "tools/k6580/k6580_options.h"
+#include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_profile.h"
 #include "tools/k6580/k6580_radio_messages.h"
 #include "tools/k6580/k6580_radio_page.h"
@@ -107,8 +109,11 @@ std::int16_t EncodeRadioType(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeRadioType(RADIO_ITEM* item, FI_ITEM*, int) {
-    // The first entry of every decoding.
+    // The first entry of every decoding: what the items a configuration may leave out stand for
+    // when they are missing.
     ForgetShortItems();
+    BlankPowerUpMessage();
+    SetSelcallTxToleranceWithoutItem();
     item->cursor = 0;
     if (ItemHolds(*item, 1)) {
         const int code = item->GetData(0) & TYPE_CODE_MASK;

@@ -185,7 +185,7 @@ TEST_F(K6580SelcallItem, AFullConfigurationFillsEveryPlace) {
     ITEM_LIST* items = Encode();
     EXPECT_EQ(BytesOf(items, SELCALL_ITEM), FullItem());
     EXPECT_EQ(BytesOf(items, 5),
-              (std::vector<int>{0x32, FULL_OPTIONS_BYTE_1, 0x03, 0x52, 0x7B, 0x9B, 0, 0, 0, 0}));
+              (std::vector<int>{0x32, FULL_OPTIONS_BYTE_1, 0x03, 0x52, 0x7B, 0xBB, 0, 0, 0, 0}));
     EXPECT_EQ(BytesOf(items, 1)[5], 40);
 }
 
