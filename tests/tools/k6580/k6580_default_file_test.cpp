@@ -46,10 +46,10 @@ TEST_F(K6580DefaultFile, HoldsTheCountsAndTheOptionsItems) {
     ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("default.dat")), 0);
     ASSERT_EQ(dataFile.DataFileRead(map.get(), PathOf("default.dat")), 0);
     ITEM_LIST* items = map->GetItemList();
-    EXPECT_EQ(NumbersOf(items), (std::vector<int>{3, 8, 24, 4, 5, 1, 7, 20, 11, 6, 19}));
+    EXPECT_EQ(NumbersOf(items), (std::vector<int>{3, 8, 24, 4, 5, 1, 2, 7, 20, 11, 6, 29, 19}));
     EXPECT_EQ(BytesOf(items, 1), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(BytesOf(items, 5),
-              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
+              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0xA9, 0, 0, 0, 0}));
 }
 
 TEST_F(K6580DefaultFile, TablesInUseRoundTripThroughTheirCounts) {
