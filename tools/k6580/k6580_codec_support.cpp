@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "framework/fields/fi_string.h"
 #include "framework/report_message.h"
 
 namespace {
@@ -27,4 +28,8 @@ bool ItemHolds(const RADIO_ITEM& item, int end) {
 
 void ForgetShortItems() {
     reportedShort.reset();
+}
+
+void StoreDecodedText(FI_STRING* field, const std::string& text, int cell) {
+    field->SetValue(text.substr(0, static_cast<std::size_t>(field->MaxLength())).c_str(), cell);
 }

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/items/radio_item.h"
+
+class FI_STRING;
 
 // The byte at index, or 0 past either end, without a message: a damaged item must not bring a
 // message box for every byte a decoder looks for.
@@ -28,3 +31,7 @@ void ForgetShortItems();
 inline void EndAtValueSize(RADIO_ITEM* item) {
     item->cursor = static_cast<std::uint16_t>(ItemValueSize(*item));
 }
+
+// A decoded text into a cell, cut to the field's length: a damaged item must not make a text the
+// field cannot hold (which SetValue would refuse with a message, keeping a stale text).
+void StoreDecodedText(FI_STRING* field, const std::string& text, int cell);

@@ -2,6 +2,7 @@
 
 #include "tools/k6580/k6580_channels.h"
 #include "tools/k6580/k6580_dtmf.h"
+#include "tools/k6580/k6580_key_presets.h"
 #include "tools/k6580/k6580_options.h"
 #include "tools/k6580/k6580_radio_page.h"
 #include "tools/k6580/k6580_selcall_identity.h"
@@ -319,24 +320,24 @@ constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /*  42 */ Enum("squelchControl", &squelchControl, DISABLED_0_ENABLED_1, 0, 15),
     /*  43 */ Enum("handsetTimer", &handsetTimer, HANDSET_TIMERS, 20, 10),
     // Options (III)
-    /*  44 */ Enum("pgm1KeyFcn", &pgm1KeyFcn, PGM1_KEY_FUNCTIONS, 0, 24).Notified("CheckPgm1KeyFcn"),
+    /*  44 */ Enum("pgm1KeyFcn", &pgm1KeyFcn, PGM1_KEY_FUNCTIONS, 0, 24).Notified("CheckPgm1KeyFcn", CheckPgm1KeyFcn),
     /*  45 */ Enum("pgm1KeyAction", &pgm1KeyAction, KEY_ACTIONS, 0, 11),
-    /*  46 */ String("pgm1Chan", &pgm1Chan, "0", 3).Checked("CheckPgm1Chan"),
-    /*  47 */ String("pgm1Status", &pgm1Status, "N", 2).Checked("CheckPgm1Status"),
-    /*  48 */ Enum("pgm1SigType", &pgm1SigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckPgm1SigType"),
-    /*  49 */ String("pgm1SigNo", &pgm1SigNo, "", 32).Checked("CheckPgm1SigNo"),
-    /*  50 */ Enum("pgm2KeyFcn", &pgm2KeyFcn, PGM2_KEY_FUNCTIONS, 0, 24).Notified("CheckPgm2KeyFcn"),
+    /*  46 */ String("pgm1Chan", &pgm1Chan, "0", 3).Checked("CheckPgm1Chan", CheckPgm1Chan),
+    /*  47 */ String("pgm1Status", &pgm1Status, "N", 2).Checked("CheckPgm1Status", CheckPgm1Status),
+    /*  48 */ Enum("pgm1SigType", &pgm1SigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckPgm1SigType", CheckPgm1SigType),
+    /*  49 */ String("pgm1SigNo", &pgm1SigNo, "", 32).Checked("CheckPgm1SigNo", CheckPgm1SigNo),
+    /*  50 */ Enum("pgm2KeyFcn", &pgm2KeyFcn, PGM2_KEY_FUNCTIONS, 0, 24).Notified("CheckPgm2KeyFcn", CheckPgm2KeyFcn),
     /*  51 */ Enum("pgm2KeyAction", &pgm2KeyAction, KEY_ACTIONS, 0, 11),
-    /*  52 */ String("pgm2Chan", &pgm2Chan, "0", 3).Checked("CheckPgm2Chan"),
-    /*  53 */ String("pgm2Status", &pgm2Status, "N", 2).Checked("CheckPgm2Status"),
-    /*  54 */ Enum("pgm2SigType", &pgm2SigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckPgm2SigType"),
-    /*  55 */ String("pgm2SigNo", &pgm2SigNo, "", 32).Checked("CheckPgm2SigNo"),
-    /*  56 */ Enum("externKeyFcn", &externKeyFcn, EXTERN_KEY_FUNCTIONS, 0, 24).Notified("CheckExternKeyFcn"),
+    /*  52 */ String("pgm2Chan", &pgm2Chan, "0", 3).Checked("CheckPgm2Chan", CheckPgm2Chan),
+    /*  53 */ String("pgm2Status", &pgm2Status, "N", 2).Checked("CheckPgm2Status", CheckPgm2Status),
+    /*  54 */ Enum("pgm2SigType", &pgm2SigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckPgm2SigType", CheckPgm2SigType),
+    /*  55 */ String("pgm2SigNo", &pgm2SigNo, "", 32).Checked("CheckPgm2SigNo", CheckPgm2SigNo),
+    /*  56 */ Enum("externKeyFcn", &externKeyFcn, EXTERN_KEY_FUNCTIONS, 0, 24).Notified("CheckExternKeyFcn", CheckExternKeyFcn),
     /*  57 */ Enum("externKeyAction", &externKeyAction, KEY_ACTIONS, 0, 11),
-    /*  58 */ String("externChan", &externChan, "0", 3).Checked("CheckExternChan"),
-    /*  59 */ String("externStatus", &externStatus, "N", 2).Checked("CheckExternStatus"),
-    /*  60 */ Enum("externSigType", &externSigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckExternSigType"),
-    /*  61 */ String("externSigNo", &externSigNo, "", 32).Checked("CheckExternSigNo"),
+    /*  58 */ String("externChan", &externChan, "0", 3).Checked("CheckExternChan", CheckExternChan),
+    /*  59 */ String("externStatus", &externStatus, "N", 2).Checked("CheckExternStatus", CheckExternStatus),
+    /*  60 */ Enum("externSigType", &externSigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckExternSigType", CheckExternSigType),
+    /*  61 */ String("externSigNo", &externSigNo, "", 32).Checked("CheckExternSigNo", CheckExternSigNo),
     // Channels (I)
     /*  62 */ Array("chan1", &chan1, 12, 50, 1, 1),
     /*  63 */ String("chan1_chanId", &chan1_chanId, ProvidedText("DefaultChan1ChanId", DefaultChan1ChanId), 3).In(&chan1).Notified("CheckChan1ChanId", CheckChan1ChanId),

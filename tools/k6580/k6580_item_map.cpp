@@ -3,6 +3,7 @@
 #include "tools/k6580/k6580_channel_records.h"
 #include "tools/k6580/k6580_dtmf.h"
 #include "tools/k6580/k6580_field_table.h"
+#include "tools/k6580/k6580_key_presets.h"
 #include "tools/k6580/k6580_options.h"
 #include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_radio_items.h"
@@ -130,11 +131,11 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /* 111 */ Bits(ENTRY_INTEGER, 29, 1, 0, 1, "selcallTxTolerance", 0).Decoded("DecodeSelcallTxTolerance", DecodeSelcallTxTolerance).Encoded("EncodeSelcallTxTolerance", EncodeSelcallTxTolerance),
     /* 112 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "reverseToneBurstDuration", 0).Decoded("DecodeReverseToneBurstDuration", DecodeReverseToneBurstDuration).Encoded("EncodeReverseToneBurstDuration", EncodeReverseToneBurstDuration),
     /* 113 */ Bits(ENTRY_ENUM, 19, 3, 16, 8, "pgm1KeyFcn", 0),
-    /* 114 */ Text(16, 44, 0, 0, 1, "pgm1Chan", 0).Decoded("DecodePgm1KeyPreset").Encoded("EncodePgm1KeyPreset"),
+    /* 114 */ Text(16, 44, 0, 0, 1, "pgm1Chan", 0).Decoded("DecodePgm1KeyPreset", DecodePgm1KeyPreset).Encoded("EncodePgm1KeyPreset", EncodePgm1KeyPreset),
     /* 115 */ Bits(ENTRY_ENUM, 19, 3, 8, 8, "pgm2KeyFcn", 0),
-    /* 116 */ Text(17, 44, 0, 0, 1, "pgm2Chan", 0).Decoded("DecodePgm2KeyPreset").Encoded("EncodePgm2KeyPreset"),
+    /* 116 */ Text(17, 44, 0, 0, 1, "pgm2Chan", 0).Decoded("DecodePgm2KeyPreset", DecodePgm2KeyPreset).Encoded("EncodePgm2KeyPreset", EncodePgm2KeyPreset),
     /* 117 */ Bits(ENTRY_ENUM, 19, 3, 0, 8, "externKeyFcn", 0),
-    /* 118 */ Text(23, 44, 0, 0, 1, "externChan", 0).Decoded("DecodeExternKeyPreset").Encoded("EncodeExternKeyPreset"),
+    /* 118 */ Text(23, 44, 0, 0, 1, "externChan", 0).Decoded("DecodeExternKeyPreset", DecodeExternKeyPreset).Encoded("EncodeExternKeyPreset", EncodeExternKeyPreset),
 };
 // clang-format on
 
