@@ -63,9 +63,6 @@ constexpr LETTER_RULE BANDWIDTH_RULE{
 // The sequences the repeater numbers 1-5 select.
 constexpr FI_STRING** REPEATER_SEQUENCES[] = {&repSeq1, &repSeq2, &repSeq3, &repSeq4, &repSeq5};
 
-// Besides the letters and digits and the blank, what a channel name may hold.
-constexpr const char* NAME_SIGNS = "+-*/\\<>#$%&()',.:;=?!@\"";
-
 const K6580_CHANNEL_PAGE& PageOne() {
     return k6580ChannelPages[0];
 }
@@ -156,17 +153,6 @@ std::int16_t CheckChanId(const K6580_CHANNEL_PAGE& page, std::int16_t reason) {
 }
 
 // ---- Name ---------------------------------------------------------------------------------------
-bool IsNameCharacter(char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return true;
-    return std::strchr(NAME_SIGNS, c) != nullptr;
-}
-
-bool HasOnlyNameCharacters(const char* text) {
-    for (; *text != '\0'; ++text)
-        if (!IsNameCharacter(*text)) return false;
-    return true;
-}
-
 // Whether a row in use of the page (but the one left out) has the name.
 bool PageHasName(const K6580_CHANNEL_PAGE& page, const char* name, int leftOut) {
     for (int row = 0; row < RowsInUse(page); ++row)
@@ -196,7 +182,7 @@ std::int16_t CheckChanName(const K6580_CHANNEL_PAGE& page) {
     char* name = names->GetValue(row);
     UpperCaseInPlace(name);
     std::int16_t result = 0;
-    if (HasOnlyNameCharacters(name)) {
+    if (HasOnlyCharacters(name, NAME_SIGNS)) {
         RefreshCell(names, row);
     } else {
         result = RefuseEdit(names, NAME_CHARACTERS_MESSAGE);

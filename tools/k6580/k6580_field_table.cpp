@@ -5,6 +5,7 @@
 #include "tools/k6580/k6580_key_presets.h"
 #include "tools/k6580/k6580_options.h"
 #include "tools/k6580/k6580_radio_page.h"
+#include "tools/k6580/k6580_scan_groups.h"
 #include "tools/k6580/k6580_selcall_identity.h"
 #include "tools/k6580/k6580_selcall_setup.h"
 
@@ -368,11 +369,11 @@ constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /*  87 */ Butt("chan2_birdie", &chan2_birdie, YES_1_NO_0, 0, 0).In(&chan2),
     // Scan Groups
     /*  88 */ Array("grp", &grp, 5, 20, 0, 0),
-    /*  89 */ String("grp_id", &grp_id, ProvidedText("DefaultGrpId"), 3).In(&grp).Notified("CheckGrpId"),
-    /*  90 */ String("grp_name", &grp_name, ProvidedText("DefaultGrpName"), 8).In(&grp).Notified("CheckGrpName"),
+    /*  89 */ String("grp_id", &grp_id, ProvidedText("DefaultGrpId", DefaultGrpId), 3).In(&grp).Notified("CheckGrpId", CheckGrpId),
+    /*  90 */ String("grp_name", &grp_name, ProvidedText("DefaultGrpName", DefaultGrpName), 8).In(&grp).Notified("CheckGrpName", CheckGrpName),
     /*  91 */ Butt("grp_type", &grp_type, GROUP_TYPES, 1, 1).In(&grp),
-    /*  92 */ Butt("grp_programmable", &grp_programmable, N_0_Y_1, 0, 1).In(&grp).Checked("CheckGrpProgrammable"),
-    /*  93 */ String("grp_member", &grp_member, "0", 3).Cells(16, 1, 2).In(&grp).Checked("CheckGrpMember"),
+    /*  92 */ Butt("grp_programmable", &grp_programmable, N_0_Y_1, 0, 1).In(&grp).Checked("CheckGrpProgrammable", CheckGrpProgrammable),
+    /*  93 */ String("grp_member", &grp_member, "0", 3).Cells(16, 1, 2).In(&grp).Checked("CheckGrpMember", CheckGrpMember),
     // Alpha Symbols
     /*  94 */ Array("sym", &sym, 5, 20, 0, 0),
     /*  95 */ String("sym_name", &sym_name, ProvidedText("DefaultSymName"), 8).In(&sym).Notified("CheckSymName"),

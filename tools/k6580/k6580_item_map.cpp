@@ -8,6 +8,7 @@
 #include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_radio_items.h"
 #include "tools/k6580/k6580_radio_page.h"
+#include "tools/k6580/k6580_scan_groups.h"
 #include "tools/k6580/k6580_selcall_codecs.h"
 #include "tools/k6580/k6580_selcall_setup.h"
 #include "tools/k6580/k6580_selcall_setup_codecs.h"
@@ -62,8 +63,8 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  42 */ Bits(ENTRY_ENUM, 20, 1, 0, 8, "handsetTimer", 0),
     /*  43 */ Text(11, 1700, 0, 0, 17, "chan1_chanId", 0).Decoded("DecodeChannels", DecodeChannels).Encoded("EncodeChannels", EncodeChannels),
     /*  44 */ Text(6, 1, 0, 0, 1, "chan1_chanId", MAP_ENCODE_ONLY).Encoded("EncodeIdDigits", EncodeIdDigits),
-    /*  45 */ Text(12, 560, 0, 0, 17, "grp_id", 0).Decoded("DecodeScanGroups").Encoded("EncodeScanGroups"),
-    /*  46 */ Bits(ENTRY_BUTT, 5, 10, 27, 1, "grp_programmable", MAP_ENCODE_ONLY).Encoded("EncodeGrpProgrammable"),
+    /*  45 */ Text(12, 560, 0, 0, 17, "grp_id", 0).Decoded("DecodeScanGroups", DecodeScanGroups).Encoded("EncodeScanGroups", EncodeScanGroups),
+    /*  46 */ Bits(ENTRY_BUTT, 5, 10, 27, 1, "grp_programmable", MAP_ENCODE_ONLY).Encoded("EncodeGrpProgrammable", EncodeGrpProgrammable),
     /*  47 */ Text(13, 924, 0, 0, 1, "sym_name", 0).Decoded("DecodeAlphaSymbols").Encoded("EncodeAlphaSymbols"),
     /*  48 */ Text(14, 163, 0, 0, 1, "txFormat", 0).Decoded("DecodeTxFormat", DecodeTxFormat).Encoded("EncodeTxFormat", EncodeTxFormat),
     /*  49 */ Text(14, 163, 0, 0, 1, "rxFormat", 0).Decoded("DecodeRxFormat", DecodeRxFormat).Encoded("EncodeRxFormat", EncodeRxFormat),

@@ -71,6 +71,9 @@ inline bool SameText(const char* a, const char* b) {
     return n == m && std::strncmp(a, b, n) == 0;
 }
 
+// Besides the letters and digits, what a channel or group name may hold.
+inline constexpr const char* NAME_SIGNS = " +-*/\\<>#$%&()',.:;=?!@\"";
+
 // Every character a letter, a digit or one of `others`.
 inline bool HasOnlyCharacters(const char* text, const char* others) {
     for (; *text != '\0'; ++text) {
