@@ -1,5 +1,6 @@
 #include "tools/k6580/k6580_field_table.h"
 
+#include "tools/k6580/k6580_alpha_symbols.h"
 #include "tools/k6580/k6580_channels.h"
 #include "tools/k6580/k6580_dtmf.h"
 #include "tools/k6580/k6580_key_presets.h"
@@ -376,11 +377,11 @@ constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /*  93 */ String("grp_member", &grp_member, "0", 3).Cells(16, 1, 2).In(&grp).Checked("CheckGrpMember", CheckGrpMember),
     // Alpha Symbols
     /*  94 */ Array("sym", &sym, 5, 20, 0, 0),
-    /*  95 */ String("sym_name", &sym_name, ProvidedText("DefaultSymName"), 8).In(&sym).Notified("CheckSymName"),
-    /*  96 */ String("sym_newChan", &sym_newChan, "0", 3).In(&sym).Checked("CheckSymNewChan"),
-    /*  97 */ String("sym_newStatus", &sym_newStatus, "N", 2).In(&sym).Checked("CheckSymNewStatus"),
-    /*  98 */ Butt("sym_sigType", &sym_sigType, SYMBOL_SIGNALLING_TYPES, 0, 7).In(&sym).Checked("CheckSymSigType").Notified("OnSymSigTypeChanged"),
-    /*  99 */ String("sym_sigSeq", &sym_sigSeq, "", 32).In(&sym).Checked("CheckSymSigSeq"),
+    /*  95 */ String("sym_name", &sym_name, ProvidedText("DefaultSymName", DefaultSymName), 8).In(&sym).Notified("CheckSymName", CheckSymName),
+    /*  96 */ String("sym_newChan", &sym_newChan, "0", 3).In(&sym).Checked("CheckSymNewChan", CheckSymNewChan),
+    /*  97 */ String("sym_newStatus", &sym_newStatus, "N", 2).In(&sym).Checked("CheckSymNewStatus", CheckSymNewStatus),
+    /*  98 */ Butt("sym_sigType", &sym_sigType, SYMBOL_SIGNALLING_TYPES, 0, 7).In(&sym).Checked("CheckSymSigType", CheckSymSigType).Notified("OnSymSigTypeChanged", OnSymSigTypeChanged),
+    /*  99 */ String("sym_sigSeq", &sym_sigSeq, "", 32).In(&sym).Checked("CheckSymSigSeq", CheckSymSigSeq),
     // DTMF
     /* 100 */ Enum("autoTx", &autoTx, ENABLED_1_DISABLED_0, 1, 15).Notified("OnDtmfTxModeChanged", OnDtmfTxModeChanged),
     /* 101 */ Enum("manDial", &manDial, ENABLED_0_DISABLED_1, 0, 15),

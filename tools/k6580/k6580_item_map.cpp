@@ -1,5 +1,6 @@
 #include "tools/k6580/k6580_item_map.h"
 
+#include "tools/k6580/k6580_alpha_symbols.h"
 #include "tools/k6580/k6580_channel_records.h"
 #include "tools/k6580/k6580_dtmf.h"
 #include "tools/k6580/k6580_field_table.h"
@@ -65,7 +66,7 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  44 */ Text(6, 1, 0, 0, 1, "chan1_chanId", MAP_ENCODE_ONLY).Encoded("EncodeIdDigits", EncodeIdDigits),
     /*  45 */ Text(12, 560, 0, 0, 17, "grp_id", 0).Decoded("DecodeScanGroups", DecodeScanGroups).Encoded("EncodeScanGroups", EncodeScanGroups),
     /*  46 */ Bits(ENTRY_BUTT, 5, 10, 27, 1, "grp_programmable", MAP_ENCODE_ONLY).Encoded("EncodeGrpProgrammable", EncodeGrpProgrammable),
-    /*  47 */ Text(13, 924, 0, 0, 1, "sym_name", 0).Decoded("DecodeAlphaSymbols").Encoded("EncodeAlphaSymbols"),
+    /*  47 */ Text(13, 924, 0, 0, 1, "sym_name", 0).Decoded("DecodeAlphaSymbols", DecodeAlphaSymbols).Encoded("EncodeAlphaSymbols", EncodeAlphaSymbols),
     /*  48 */ Text(14, 163, 0, 0, 1, "txFormat", 0).Decoded("DecodeTxFormat", DecodeTxFormat).Encoded("EncodeTxFormat", EncodeTxFormat),
     /*  49 */ Text(14, 163, 0, 0, 1, "rxFormat", 0).Decoded("DecodeRxFormat", DecodeRxFormat).Encoded("EncodeRxFormat", EncodeRxFormat),
     /*  50 */ Text(5, 10, 0, 0, 1, "rxFormat", MAP_ENCODE_ONLY).Encoded("EncodeRxFormatFlag", EncodeRxFormatFlag),

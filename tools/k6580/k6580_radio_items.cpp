@@ -6,6 +6,7 @@
 
 #include "framework/forms/message_system.h"
 #include "framework/items/radio_item.h"
+#include "tools/k6580/k6580_alpha_symbols.h"
 #include "tools/k6580/k6580_band_table.h"
 #include "tools/k6580/k6580_codec_support.h"
 #include "tools/k6580/k6580_field_table.h"
@@ -53,8 +54,6 @@ constexpr int CHANNELS_BYTE = 0;
 constexpr int GROUPS_BYTE = 1;
 constexpr int SYMBOLS_BYTE = 2;
 constexpr int SYMBOL_LENGTH_BYTE = 3;
-// An alpha symbol record is 12 bytes and its sequence.
-constexpr int SYMBOL_RECORD_BASE = 12;
 
 std::uint8_t LowByte(std::int64_t value) {
     return static_cast<std::uint8_t>(value & 0xFF);
@@ -85,13 +84,6 @@ int MessageColumn(std::int32_t language) {
     for (const LANGUAGE_COLUMN& entry : LANGUAGE_COLUMNS)
         if (entry.language == language) return entry.column;
     return -1;
-}
-
-int SymbolRecordsLength() {
-    int length = 0;
-    for (int row = 0; row < sym->RowsInUse(); ++row)
-        length += static_cast<int>(std::strlen(sym_sigSeq->GetValue(row))) + SYMBOL_RECORD_BASE;
-    return length;
 }
 
 }  // namespace
@@ -231,7 +223,7 @@ std::int16_t EncodeGroupCount(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 std::int16_t EncodeSymbolCount(FI_ITEM*, RADIO_ITEM* item, int) {
-    const int length = SymbolRecordsLength();
+    const int length = AlphaSymbolRecordsLength();
     item->OrData(SYMBOLS_BYTE, LowByte(sym->RowsInUse()));
     item->OrData(SYMBOL_LENGTH_BYTE, LowByte(length >> 8));
     item->OrData(SYMBOL_LENGTH_BYTE + 1, LowByte(length));

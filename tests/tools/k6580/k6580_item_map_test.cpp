@@ -214,20 +214,32 @@ TEST_F(K6580ItemMap, FieldValuesEncodeToTheirBytes) {
 
 TEST_F(K6580ItemMap, SymbolRecordsAreTwelveBytesAndTheirSequence) {
     sym->SetRowsInUse(2);
+    sym_sigType->SetValueByStr("DTMF", 0);
     sym_sigSeq->SetValue("1234", 0);
     sym_sigSeq->SetValue("", 1);
-    const std::vector<int> counts = BytesOf(Encode(), 1);
+    ITEM_LIST* items = Encode();
+    const std::vector<int> counts = BytesOf(items, 1);
     ASSERT_EQ(counts.size(), 7u);
     EXPECT_EQ(counts[2], 0x02);
     EXPECT_EQ(counts[3], 0x00);
     EXPECT_EQ(counts[4], 0x1C);
+    EXPECT_EQ(BytesOf(items, 13).size(), 0x1Cu);
+    // A sequence left in a row without a signalling type is not sent, nor counted.
+    sym_sigType->SetValueByStr("NONE", 0);
+    items = Encode();
+    EXPECT_EQ(BytesOf(items, 1)[4], 0x18);
+    EXPECT_EQ(BytesOf(items, 13).size(), 0x18u);
     // 20 symbols of 32 characters: 880 bytes, high byte first.
     sym->SetRowsInUse(20);
-    for (int row = 0; row < 20; ++row)
+    for (int row = 0; row < 20; ++row) {
+        sym_sigType->SetValueByStr("SELCALL", row);
         sym_sigSeq->SetValue("12345678901234567890123456789012", row);
-    const std::vector<int> full = BytesOf(Encode(), 1);
+    }
+    items = Encode();
+    const std::vector<int> full = BytesOf(items, 1);
     EXPECT_EQ(full[3], 0x03);
     EXPECT_EQ(full[4], 0x70);
+    EXPECT_EQ(BytesOf(items, 13).size(), 880u);
 }
 
 TEST_F(K6580ItemMap, OldDatabasesHaveNoPresetCountOrFlag) {
