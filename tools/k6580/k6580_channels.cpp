@@ -295,20 +295,11 @@ std::int16_t StoreSubaudible(FI_STRING* column, int row, const SUBAUDIBLE_ENTRY&
 }
 
 std::int16_t CheckCtcssDcsRx(const K6580_CHANNEL_PAGE& page) {
-    const int row = CurrentRow(page);
-    FI_STRING* column = *page.ctcssDcsRx;
-    const SUBAUDIBLE_ENTRY entry = ReadSubaudibleEntry(column->GetValue(row));
-    return StoreSubaudible(column, row, entry, page.unlistedDcsRxMessage);
+    return CheckSubaudibleReceive(*page.ctcssDcsRx, CurrentRow(page), page.unlistedDcsRxMessage);
 }
 
 std::int16_t CheckCtcssDcsTx(const K6580_CHANNEL_PAGE& page) {
-    const int row = CurrentRow(page);
-    FI_STRING* column = *page.ctcssDcsTx;
-    const SUBAUDIBLE_ENTRY entry = ReadSubaudibleEntry(column->GetValue(row));
-    const SUBAUDIBLE_KIND receive = StoredKind((*page.ctcssDcsRx)->GetValue(row));
-    if (entry.kind != SUBAUDIBLE_NONE && receive != SUBAUDIBLE_NONE && entry.kind != receive)
-        return RefuseEdit(column, SUBAUDIBLE_KIND_MESSAGE);
-    return StoreSubaudible(column, row, entry, DCS_TX_UNLISTED_MESSAGE);
+    return CheckSubaudibleTransmit(*page.ctcssDcsTx, *page.ctcssDcsRx, CurrentRow(page));
 }
 
 // ---- Repeater and letters -----------------------------------------------------------------------
@@ -378,6 +369,19 @@ bool IsBirdieOf(const BIRDIE_ROW& row, double mhz) {
 }
 
 }  // namespace
+
+std::int16_t CheckSubaudibleReceive(FI_STRING* receive, int row, const char* unlistedDcsMessage) {
+    const SUBAUDIBLE_ENTRY entry = ReadSubaudibleEntry(receive->GetValue(row));
+    return StoreSubaudible(receive, row, entry, unlistedDcsMessage);
+}
+
+std::int16_t CheckSubaudibleTransmit(FI_STRING* transmit, FI_STRING* receive, int row) {
+    const SUBAUDIBLE_ENTRY entry = ReadSubaudibleEntry(transmit->GetValue(row));
+    const SUBAUDIBLE_KIND kind = StoredKind(receive->GetValue(row));
+    if (entry.kind != SUBAUDIBLE_NONE && kind != SUBAUDIBLE_NONE && entry.kind != kind)
+        return RefuseEdit(transmit, SUBAUDIBLE_KIND_MESSAGE);
+    return StoreSubaudible(transmit, row, entry, DCS_TX_UNLISTED_MESSAGE);
+}
 
 constexpr K6580_CHANNEL_PAGE k6580ChannelPages[K6580_CHANNEL_PAGE_COUNT] = {
     {&chan1, &chan1_chanId, &chan1_chanName, &chan1_rxFreq, &chan1_txFreq, &chan1_ctcssDcsRx,

@@ -5,10 +5,12 @@
 #include "tools/k6580/k6580_dtmf.h"
 #include "tools/k6580/k6580_key_presets.h"
 #include "tools/k6580/k6580_options.h"
+#include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_radio_page.h"
 #include "tools/k6580/k6580_scan_groups.h"
 #include "tools/k6580/k6580_selcall_identity.h"
 #include "tools/k6580/k6580_selcall_setup.h"
+#include "tools/k6580/k6580_status_display.h"
 
 using namespace field_rows;
 
@@ -441,14 +443,14 @@ constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /* 152 */ String("deactivateStunStatus", &deactivateStunStatus, "NONE", 4).Checked("CheckDeactivateStunStatus", CheckDeactivateStunStatus),
     // Status Display
     /* 153 */ Array("statDisp", &statDisp, 2, 100, 0, 0),
-    /* 154 */ Integer("statDisp_no", &statDisp_no, Provided("DefaultStatDispNo"), 0, 99, 1).In(&statDisp),
-    /* 155 */ String("statDisp_msg", &statDisp_msg, ProvidedText("DefaultStatDispMsg"), 8).In(&statDisp).Notified("CheckStatDispMsg"),
+    /* 154 */ Integer("statDisp_no", &statDisp_no, Provided("DefaultStatDispNo", DefaultStatDispNo), 0, 99, 1).In(&statDisp),
+    /* 155 */ String("statDisp_msg", &statDisp_msg, ProvidedText("DefaultStatDispMsg", DefaultStatDispMsg), 8).In(&statDisp).Notified("CheckStatDispMsg", CheckStatDispMsg),
     // Preset Chan Signalling
     /* 156 */ Array("presetSig", &presetSig, 4, 20, 0, 0),
-    /* 157 */ Integer("presetSig_number", &presetSig_number, Provided("DefaultPresetSigNumber"), 0, 19, 1).In(&presetSig).Notified("CheckPresetSigNumber"),
-    /* 158 */ String("presetSig_label", &presetSig_label, ProvidedText("DefaultPresetSigLabel"), 8).In(&presetSig).Checked("CheckPresetSigLabel"),
-    /* 159 */ String("presetSig_rxSig", &presetSig_rxSig, "", 6).In(&presetSig).Checked("CheckPresetSigRxSig"),
-    /* 160 */ String("presetSig_txSig", &presetSig_txSig, "", 6).In(&presetSig).Checked("CheckPresetSigTxSig"),
+    /* 157 */ Integer("presetSig_number", &presetSig_number, Provided("DefaultPresetSigNumber", DefaultPresetSigNumber), 0, 19, 1).In(&presetSig).Notified("CheckPresetSigNumber", CheckPresetSigNumber),
+    /* 158 */ String("presetSig_label", &presetSig_label, ProvidedText("DefaultPresetSigLabel", DefaultPresetSigLabel), 8).In(&presetSig).Checked("CheckPresetSigLabel", CheckPresetSigLabel),
+    /* 159 */ String("presetSig_rxSig", &presetSig_rxSig, "", 6).In(&presetSig).Checked("CheckPresetSigRxSig", CheckPresetSigRxSig),
+    /* 160 */ String("presetSig_txSig", &presetSig_txSig, "", 6).In(&presetSig).Checked("CheckPresetSigTxSig", CheckPresetSigTxSig),
     // Radio Calibration Parameters
     /* 161 */ Integer("selcallTxTolerance", &selcallTxTolerance, 12, 0, 12, 1),
     /* 162 */ Integer("reverseToneBurstDuration", &reverseToneBurstDuration, 150, 0, 255, 1),

@@ -13,6 +13,7 @@
 #include "tools/k6580/k6580_selcall_codecs.h"
 #include "tools/k6580/k6580_selcall_setup.h"
 #include "tools/k6580/k6580_selcall_setup_codecs.h"
+#include "tools/k6580/k6580_status_display.h"
 
 using namespace map_rows;
 
@@ -115,11 +116,11 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  93 */ Text(14, 163, 0, 0, 1, "activateStunStatus", 0).Decoded("DecodeActivateStunStatus", DecodeActivateStunStatus).Encoded("EncodeActivateStunStatus", EncodeActivateStunStatus),
     /*  94 */ Text(5, 10, 0, 0, 1, "deactivateStunStatus", 0).Decoded("DecodeActivateStunFlag", DecodeActivateStunFlag).Encoded("EncodeActivateStunFlag", EncodeActivateStunFlag),
     /*  95 */ Text(14, 163, 0, 0, 1, "deactivateStunStatus", 0).Decoded("DecodeDeactivateStunStatus", DecodeDeactivateStunStatus).Encoded("EncodeDeactivateStunStatus", EncodeDeactivateStunStatus),
-    /*  96 */ Text(18, 800, 0, 0, 1, "statDisp_msg", 0).Decoded("DecodeStatusMessages").Encoded("EncodeStatusMessages"),
+    /*  96 */ Text(18, 800, 0, 0, 1, "statDisp_msg", 0).Decoded("DecodeStatusMessages", DecodeStatusMessages).Encoded("EncodeStatusMessages", EncodeStatusMessages),
     /*  97 */ Text(14, 163, 0, 0, 1, "lIT", 0).Decoded("DecodeLIT", DecodeLIT).Encoded("EncodeLIT", EncodeLIT),
     /*  98 */ Bits(ENTRY_INTEGER, 1, 7, 48, 1, "presetSig_number", MAP_ENCODE_ONLY).Encoded("EncodePresetCount", EncodePresetCount),
     /*  99 */ Bits(ENTRY_INTEGER, 5, 10, 72, 1, "presetSig_number", MAP_ENCODE_ONLY).Encoded("EncodePresetSigFlag", EncodePresetSigFlag),
-    /* 100 */ Text(25, 200, 0, 0, 10, "presetSig_label", 0).Decoded("DecodePresetSignalling").Encoded("EncodePresetSignalling"),
+    /* 100 */ Text(25, 200, 0, 0, 10, "presetSig_label", 0).Decoded("DecodePresetSignalling", DecodePresetSignalling).Encoded("EncodePresetSignalling", EncodePresetSignalling),
     /* 101 */ Bits(ENTRY_ENUM, 5, 10, 35, 1, "autoTx", 0),
     /* 102 */ Bits(ENTRY_ENUM, 5, 10, 62, 1, "manDial", 0),
     /* 103 */ Bits(ENTRY_ENUM, 5, 10, 63, 1, "bufMode", 0),
