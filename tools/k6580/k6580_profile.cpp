@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/files/data_file.h"
+#include "framework/items/map_list.h"
 #include "tools/k6580/k6580_codec_support.h"
 
 std::int16_t databaseVersion = K6580_DATABASE_VERSION;
@@ -46,6 +47,12 @@ int K6580DatabaseCount(const char*, int, const char*, int) {
     return -1;
 }
 
+int EncodeK6580Save(MAPLIST* mapList) {
+    RestoreDatabaseVersion();
+    MapFieldsToItems(mapList);
+    return 0;
+}
+
 const TOOL_PROFILE k6580Profile{
     .maxItemSize = 4096,
     .identityText = "K6580",
@@ -53,4 +60,5 @@ const TOOL_PROFILE k6580Profile{
     .checkProductVersion = CheckK6580ProductVersion,
     .getModelIdText = nullptr,
     .databaseCount = K6580DatabaseCount,
+    .encodeForSave = EncodeK6580Save,
 };

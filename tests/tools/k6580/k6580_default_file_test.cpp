@@ -62,14 +62,17 @@ TEST_F(K6580DefaultFile, TablesInUseRoundTripThroughTheirCounts) {
     EXPECT_EQ(BytesOf(map->GetItemList(), 5)[6], 0x80);
 }
 
-TEST_F(K6580DefaultFile, AnOlderDatabaseSavesItemOneWithoutThePresetCount) {
-    // As for a radio that reported version 0101.
+TEST_F(K6580DefaultFile, ASaveAfterAnOlderRadioWritesTheLayoutsOfTheVersionItStamps) {
+    // As after reading a radio that reported version 0101: the file says "0104", so it holds
+    // that version's items (a programming of the old radio reads its version again).
     ASSERT_EQ(dataFile.DataFileRead(map.get(), FIXTURE), 0);
     databaseVersion = 101;
-    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("old.dat")), 0);
-    const std::string old = FileBytes(PathOf("old.dat"));
-    EXPECT_NE(old.find("f010006010000000000F8\r\n"), std::string::npos);
-    EXPECT_EQ(dataFile.DataFileRead(map.get(), PathOf("old.dat")), 0);
+    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("saved.dat")), 0);
+    EXPECT_EQ(FileBytes(PathOf("saved.dat")), FileBytes(FIXTURE));
+    EXPECT_EQ(databaseVersion, 104);
+    // The programming's encoding keeps the radio's version: item 1 without the preset count.
+    databaseVersion = 101;
+    MapFieldsToItems(map.get());
     EXPECT_EQ(BytesOf(map->GetItemList(), 1).size(), 6u);
 }
 

@@ -342,21 +342,23 @@ TEST_F(K6580ItemMap, WaitingCodecsWriteNothingOfTheirOwnAndReadNothing) {
     EXPECT_STREQ(selcall->GetEnumString(0), "Fitted");
 }
 
-TEST_F(K6580ItemMap, RowsWithoutAFunctionGetTheStandIns) {
+// Every codec of the K6580 items is built: a row that names one has it, and its entry runs it.
+TEST_F(K6580ItemMap, EveryCodecARowNamesIsBuilt) {
+    int named = 0;
     for (const MAP_ROW& row : k6580ItemMap) {
         SCOPED_TRACE(row.field);
-        if (row.EncodeWaits()) {
-            EXPECT_TRUE(EncoderOf(row) == EncodeWaitingInItem ||
-                        EncoderOf(row) == EncodeWaitingAlone);
-        } else {
-            EXPECT_EQ(EncoderOf(row), row.encode.function);
-        }
-        if (row.DecodeWaits()) {
-            EXPECT_TRUE(DecoderOf(row) == DecodeWaiting || DecoderOf(row) == nullptr);
-        } else {
+        if (row.decode.name != nullptr) {
+            ++named;
+            EXPECT_NE(row.decode.function, nullptr) << row.decode.name;
             EXPECT_EQ(DecoderOf(row), row.decode.function);
         }
+        if (row.encode.name != nullptr) {
+            ++named;
+            EXPECT_NE(row.encode.function, nullptr) << row.encode.name;
+            EXPECT_EQ(EncoderOf(row), row.encode.function);
+        }
     }
+    EXPECT_GT(named, 100);
 }
 
 }  // namespace
