@@ -67,9 +67,10 @@ char SequenceValueToChar(int value, std::int32_t signalling) {
     if (value == DTMF_STAR) return '*';
     if (value == DTMF_HASH) return '#';
     if (value >= TONE_BASE && value < DTMF_STAR) return static_cast<char>('A' + value - TONE_BASE);
-    // A value past the characters would end the text: the damage shows as "?" instead.
-    const int c = ('0' + value) & 0xFF;
-    return c == 0 ? '?' : static_cast<char>(c);
+    if (value < TONE_BASE) return static_cast<char>('0' + value);
+    // A value no DTMF key sends: "0" and the value would be a character that saves as another
+    // value, or none at all; the damage shows as "?" instead, which the sequence rule refuses.
+    return '?';
 }
 
 int CallRecordLength(const CALL_FIELDS& call) {
@@ -78,10 +79,13 @@ int CallRecordLength(const CALL_FIELDS& call) {
 
 int EncodeCall(RADIO_ITEM* item, int base, const CALL_FIELDS& call) {
     std::uint8_t flags = 0;
-    if (!IsText(call.channel, "0")) {
-        const int id = ParseChannelId(call.channel);
-        flags |= ChannelFlag(id);
-        item->OrData(base + CALL_ID_BYTE, static_cast<std::uint8_t>(id));
+    // An ID that is no channel or group in use (one deleted since) is not sent: without its kind
+    // the radio, and the decoder, would read no call to it anyway.
+    const std::uint8_t kind =
+        IsText(call.channel, "0") ? 0 : ChannelFlag(ParseChannelId(call.channel));
+    if (kind != 0) {
+        flags |= kind;
+        item->OrData(base + CALL_ID_BYTE, static_cast<std::uint8_t>(ParseChannelId(call.channel)));
     }
     if (!IsText(call.status, "N")) {
         flags |= CALL_SETS_STATUS;

@@ -50,13 +50,14 @@ struct DECODED_CALL {
 // tone "G" 10; DTMF "0"-"9" 0-9, "A"-"D" 10-13, "*" 14, "#" 15; any other character its code.
 std::uint8_t SequenceCharToValue(char c, std::int32_t signalling);
 // And back: SELCALL 10 gives "G" and 11-15 "B"-"F" (so an "A" sent reads back as "G"), 16 and up
-// stand for themselves; DTMF 10-13 "A"-"D", 14 "*", 15 "#", any other v the character "0" + v.
+// stand for themselves; DTMF 0-9 "0"-"9", 10-13 "A"-"D", 14 "*", 15 "#", any other value "?".
 char SequenceValueToChar(int value, std::int32_t signalling);
 
 // The bytes the call's record takes: the head, and the sequence unless there is no signalling.
 int CallRecordLength(const CALL_FIELDS& call);
 // ORs bytes 8 to 11 and the sequence into the record at base (the ID registry must be current);
-// answers the record's length.
+// an ID the registry knows neither as a channel nor as a group is not sent. Answers the record's
+// length.
 int EncodeCall(RADIO_ITEM* item, int base, const CALL_FIELDS& call);
 // Reads the call of the record at base, whose head the item must hold. A sequence longer than
 // its field is cut to 32 characters; one the item cuts short gives what the item holds. Answers

@@ -97,6 +97,16 @@ bool IsChannelInUse(int id) {
     return id > 0 && id < ID_REGISTRY_SIZE && idRegistry[id] == ID_CHANNEL;
 }
 
+// Whether a channel row in use has the ID, whatever else does: the channel records mark their
+// group members by the same test (BuildGroupMemberFlags), so the two items agree.
+bool NamesAChannel(int id) {
+    for (int row = 0; row < chan1->RowsInUse(); ++row)
+        if (ParseChannelId(chan1_chanId->GetValue(row)) == id) return true;
+    for (int row = 0; row < chan2->RowsInUse(); ++row)
+        if (ParseChannelId(chan2_chanId->GetValue(row)) == id) return true;
+    return false;
+}
+
 // ---- Names --------------------------------------------------------------------------------------
 bool GroupHasName(const char* name, int leftOut) {
     for (int row = 0; row < grp->RowsInUse(); ++row)
@@ -121,7 +131,7 @@ std::vector<int> MemberPositions(int row) {
     for (int k = 0; k < shown; ++k) {
         const int id = ParseChannelId(grp_member->GetValue(MemberCell(row, k)));
         if (id == 0) break;
-        if (IsChannelInUse(id)) positions.push_back(channelIndex[id]);
+        if (NamesAChannel(id)) positions.push_back(channelIndex[id]);
     }
     return positions;
 }
@@ -259,7 +269,6 @@ std::int16_t CheckGrpMember() {
 
 // ---- Codecs -------------------------------------------------------------------------------------
 std::int16_t EncodeScanGroups(FI_ITEM*, RADIO_ITEM* item, int) {
-    RebuildIdRegistry();
     BuildChannelIndex();
     const int rows = std::min(grp->RowsInUse(), grp->MaximumRows());
     for (int row = 0; row < rows; ++row) EncodeRecord(item, row);

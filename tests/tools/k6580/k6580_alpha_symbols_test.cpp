@@ -322,6 +322,13 @@ TEST_F(K6580AlphaSymbolItem, DecodingTrustsNoCount) {
     EXPECT_STREQ(sym_sigSeq->GetValue(0), "01234567890123456789012345678901");
     EXPECT_STREQ(sym_name->GetValue(1), "NEXT");
     EXPECT_TRUE(messages.Texts().empty());
+    // A DTMF value no key sends shows as "?"; a SELCALL one stands for its character.
+    PutItemBytes(items, 13,
+                 Concat({Record("ODD", {0x08, 0, 0, 3, 0x01, 0x9C, 0x10}),
+                         Record("ODDER", {0x10, 0, 0, 2, 0x0A, 0x51})}));
+    MapItemsToFields(map.get(), CMD_LOAD);
+    EXPECT_STREQ(sym_sigSeq->GetValue(0), "1??");
+    EXPECT_STREQ(sym_sigSeq->GetValue(1), "GQ");
     // 21 records: 20 rows.
     Bytes many;
     for (int r = 0; r < 21; ++r)

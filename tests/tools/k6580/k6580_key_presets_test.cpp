@@ -206,9 +206,9 @@ TEST_F(K6580KeyPresets, ADeletedChannelIsNoPresetChannel) {
     idRegistryCount = 1;
     EXPECT_EQ(CheckPgm1Chan(), -1);
     EXPECT_EQ(TakeFieldMessage(), CHANNEL_UNKNOWN);
-    // And it is not encoded as a channel: the item carries the ID without a flag.
+    // Nor is it encoded as a channel, nor its number sent.
     idRegistry[7] = ID_CHANNEL;
-    EXPECT_EQ(BytesOf(Encode(), 16), Preset(0, {0x00, 0x07, 0x00, 0x00}));
+    EXPECT_EQ(BytesOf(Encode(), 16), Preset(0, {0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(K6580KeyPresets, AStatusIsNoneOrBelowTheStatusCount) {
@@ -334,7 +334,7 @@ const PresetCase PRESET_CASES[] = {
     {"DTMF letters, status 15", "Preset Call (Normal)", "Normal", "0", "15", "DTMF", "ABCD0",
      Preset(0, {0x0C, 0x00, 0x0F, 0x05, 0x0A, 0x0B, 0x0C, 0x0D, 0x00}), "0", "ABCD0"},
     {"an ID of nothing", "Preset Call (Normal)", "Normal", "99", "N", "None", "",
-     Preset(0, {0x00, 0x63, 0x00, 0x00}), "0", ""},
+     Preset(0, {0x00, 0x00, 0x00, 0x00}), "0", ""},
 };
 
 TEST_F(K6580KeyPresets, APresetCallIsItsActionBlanksAndCall) {
