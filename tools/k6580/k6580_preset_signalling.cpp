@@ -155,7 +155,7 @@ char* DefaultPresetSigLabel(char* buffer) {
     } else {
         // Numbers run to 19: "PRESET19" fills the cell.
         const std::string label = "PRESET" + std::to_string(rows == 1 ? 0 : numberHandedOut);
-        std::snprintf(buffer, LABEL_TEXT_SIZE, "%s", label.c_str());
+        buffer[label.copy(buffer, LABEL_TEXT_SIZE - 1)] = '\0';
     }
     return buffer;
 }

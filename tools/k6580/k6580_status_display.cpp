@@ -1,7 +1,6 @@
 #include "tools/k6580/k6580_status_display.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -65,7 +64,7 @@ std::int32_t DefaultStatDispNo() {
 char* DefaultStatDispMsg(char* buffer) {
     const int rows = RowsInUse();
     // At most 100 rows: "STATUS99" fills the cell.
-    std::snprintf(buffer, MESSAGE_TEXT_SIZE, "%s", NameOf(rows > 0 ? rows - 1 : 0).c_str());
+    buffer[NameOf(rows > 0 ? rows - 1 : 0).copy(buffer, MESSAGE_TEXT_SIZE - 1)] = '\0';
     return buffer;
 }
 
