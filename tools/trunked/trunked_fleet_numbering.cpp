@@ -1,5 +1,6 @@
 #include "tools/trunked/trunked_fleet_numbering.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -37,6 +38,10 @@ constexpr const char* UNKNOWN_ERROR = "Unknown ERROR!";
 constexpr const char* GROUP_PREFIX_INVALID = "ERROR! Prefix is Invalid.";
 constexpr const char* GROUP_FLEET_INVALID = "ERROR! Invalid Fleet Number";
 constexpr const char* GROUP_UNIT_INVALID = "ERROR! Unit Number is Invalid.";
+
+// ZVEI fleets end lower than the table's ZVEI column: individuals at 79 and 799, three-digit
+// groups at 999.
+constexpr std::int32_t ZVEI_LARGEST_HIGHEST[2][2] = {{79, 799}, {99, 999}};
 
 // An ANN block of fleet codes per M digit.
 constexpr std::int32_t ANN_FLEET_CODES_PER_M = 800;
@@ -191,6 +196,15 @@ std::int32_t FleetCode(std::int32_t fleet) {
 std::int32_t UnitBase(int row, std::int32_t highest) {
     const int sizeClass = UnitDigitCount(highest) == 3 ? CLASS_THREE_DIGIT : CLASS_TWO_DIGIT;
     return LowestUnit(row, sizeClass, COLUMN_MPT);
+}
+
+std::int32_t LargestHighest(int row, std::int32_t highest, std::int32_t fleetCode, bool zvei) {
+    row = Row(row);
+    const bool three = UnitDigitCount(highest) == 3;
+    const int sizeClass = three ? CLASS_THREE_DIGIT : CLASS_TWO_DIGIT;
+    const std::int32_t largest =
+        zvei ? ZVEI_LARGEST_HIGHEST[row][three ? 1 : 0] : HighestUnit(row, sizeClass, COLUMN_MPT);
+    return std::min(HIGHEST_IDENT - fleetCode + LowestUnit(row, sizeClass, COLUMN_MPT), largest);
 }
 
 int IsUnitNumberInFleet(std::int32_t unit, std::int32_t highest, int row, std::int16_t scheme) {

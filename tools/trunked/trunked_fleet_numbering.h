@@ -72,6 +72,10 @@ std::int32_t FleetCode(std::int32_t fleet);
 // The number a unit's ident is counted from: 20 / 200 for individuals, 90 / 900 for groups, by
 // the digit count of the fleet's highest number.
 std::int32_t UnitBase(int row, std::int32_t highest);
+// The largest highest number a fleet of that fleet code may have in the class of `highest` (two
+// or three digits), so that the ident of its last unit stays within 8100: MPT1343 fleets end at
+// 89 / 899 (individuals) and 99 / 998 (groups), ZVEI fleets at 79 / 799 and 99 / 999.
+std::int32_t LargestHighest(int row, std::int32_t highest, std::int32_t fleetCode, bool zvei);
 // 1 when the unit belongs to a fleet with that highest number: in the ANN scheme the highest
 // number must be one of an ANN class exactly; elsewhere the class follows from it. The unit must
 // lie between the class's lowest number and the given highest.
