@@ -79,10 +79,16 @@ bool IsTwoDigitGroup(std::int32_t highest) {
     return highest >= 90 && highest <= 99;
 }
 
+// The base the decoder adds back for the class item 7 gives; none for no highest number, whose
+// ident must stay 0 to read back as none.
 std::int32_t GroupHighestBase(std::int32_t highest) {
-    if (IsTwoDigitGroup(highest)) return 90;
-    if (highest >= 900 && highest <= 999) return 900;
-    return 0;
+    if (highest == 0) return 0;
+    return IsTwoDigitGroup(highest) ? 90 : 900;
+}
+
+// Prime addresses count from the own fleet's base, which their decoders add back.
+std::int32_t OwnUnitIdent(std::int32_t number) {
+    return number + IndFleetCode() - UnitBase(ROW_INDIVIDUAL, Value(highIndNumInFt));
 }
 
 std::int32_t ClassBase(int row, std::int16_t digits) {
@@ -176,7 +182,8 @@ void DecodeHighGpNumInFt(RADIO_ITEM* item, FI_ITEM*, int) {
 
 std::int16_t EncodeHighGpNumInFt(FI_ITEM*, RADIO_ITEM* item, int) {
     const std::int32_t highest = Value(highGpNumInFt);
-    OrItemWord(item, item->cursor, highest - GroupHighestBase(highest) + GrpFleetCode());
+    const std::int32_t fleetCode = highest == 0 ? 0 : GrpFleetCode();
+    OrItemWord(item, item->cursor, highest - GroupHighestBase(highest) + fleetCode);
     return EndValue(item);
 }
 
@@ -189,8 +196,7 @@ void DecodePrimeDespNum(RADIO_ITEM* item, FI_ITEM*, int) {
 
 std::int16_t EncodePrimeDespNum(FI_ITEM*, RADIO_ITEM* item, int) {
     const std::int32_t number = Value(primeDespNum);
-    if (number != 0)
-        OrItemWord(item, item->cursor, number + IndFleetCode() - UnitBase(ROW_INDIVIDUAL, number));
+    if (number != 0) OrItemWord(item, item->cursor, OwnUnitIdent(number));
     return EndValue(item);
 }
 
@@ -213,8 +219,7 @@ std::int16_t EncodePrimeEmergAdrNumber(FI_ITEM*, RADIO_ITEM* item, int) {
     const std::int32_t number = Value(primeEmergAdrNumber);
     if (number != 0) {
         EncodeByte(item, Value(ftNumPref) - LOWEST_PREFIX);
-        OrItemWord(item, item->cursor + 1,
-                   number + IndFleetCode() - UnitBase(ROW_INDIVIDUAL, number));
+        OrItemWord(item, item->cursor + 1, OwnUnitIdent(number));
     } else {
         EncodeByte(item, Value(primeEmergAdrPrefix));
         OrItemWord(item, item->cursor + 1, Value(primeEmergAdrIdent));

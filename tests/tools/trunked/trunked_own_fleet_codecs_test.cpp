@@ -134,6 +134,25 @@ TEST_F(TrunkedOwnFleetCodecs, ZeroIdentsAreNoGroupFleetAndNoDespatcher) {
     EXPECT_EQ(highGpNumInFt->GetStoredValue(0), 998);
 }
 
+TEST_F(TrunkedOwnFleetCodecs, ValuesOutsideTheirClassesAreCodedWithTheBasesTheirDecodersUse) {
+    // A group fleet whose highest number is not set yet: none, not 900.
+    ftGpNum->SetStoredValue(2003, 0);
+    EXPECT_EQ(BytesOf(Encode(), 9), (Items{0x00, 0x00}));
+    // A highest group number of no class: 150 - 900 + 6 = -744, read back with 900.
+    highGpNumInFt->SetStoredValue(150, 0);
+    EXPECT_EQ(BytesOf(Encode(), 9), (Items{0xFD, 0x18}));
+    Decode({{5, {0x00, 0x06}}, {7, {0x00}}, {9, {0xFD, 0x18}}}, CMD_LOAD);
+    EXPECT_EQ(BytesOf(Encode(), 9), (Items{0xFD, 0x18})) << "saved again as it was read";
+    // Prime addresses count from the own fleet's base, as their decoders do: 250 in a fleet of
+    // 89 is 250 + 2 - 20.
+    ResetAllFields(fields.get());
+    primeDespNum->SetStoredValue(250, 0);
+    primeEmergAdrNumber->SetStoredValue(85, 0);
+    ITEM_LIST* items = Encode();
+    EXPECT_EQ(BytesOf(items, 13), (Items{0x00, 0xE8}));
+    EXPECT_EQ(BytesOf(items, 15), (Items{0x00, 0x00, 0x43}));
+}
+
 TEST_F(TrunkedOwnFleetCodecs, ShortItemsReadAsZerosAndTheStructureKeepsItsRows) {
     // One whole record and a record cut after its start.
     Decode({{147, {0x05, 0x06, 0x12, 0x07}}, {4, {0x00, 0x02}}, {6, {0x01}}, {8, {0x01}}},
