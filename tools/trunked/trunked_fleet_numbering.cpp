@@ -193,6 +193,17 @@ std::int32_t FleetCode(std::int32_t fleet) {
     return fleet == 0 ? 0 : (fleet - LOWEST_FLEET) * 2;
 }
 
+std::int32_t FleetOfCode(std::int32_t code) {
+    return std::min(code / 2 + LOWEST_FLEET, HIGHEST_FLEET);
+}
+
+std::int32_t HighestInClass(int row, bool threeDigits, std::int32_t highest) {
+    const int sizeClass = threeDigits ? CLASS_THREE_DIGIT : CLASS_TWO_DIGIT;
+    const std::int32_t largest =
+        std::max(HighestUnit(row, sizeClass, COLUMN_MPT), HighestUnit(row, sizeClass, COLUMN_ZVEI));
+    return std::clamp<std::int32_t>(highest, LowestUnit(row, sizeClass, COLUMN_MPT), largest);
+}
+
 std::int32_t UnitBase(int row, std::int32_t highest) {
     const int sizeClass = UnitDigitCount(highest) == 3 ? CLASS_THREE_DIGIT : CLASS_TWO_DIGIT;
     return LowestUnit(row, sizeClass, COLUMN_MPT);

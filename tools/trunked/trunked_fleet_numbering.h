@@ -69,6 +69,12 @@ int IsValidFleetNumber(std::int32_t fleet);
 int UnitDigitCount(std::int32_t highest);
 // (fleet - 2000) x 2; 0 for fleet 0 (no fleet).
 std::int32_t FleetCode(std::int32_t fleet);
+// The fleet number of a fleet code read from an item: (code / 2) + 2000, at most the last fleet
+// (a code beyond it is damaged; its idents would not fit their 16 bits).
+std::int32_t FleetOfCode(std::int32_t code);
+// A highest number read from an item, within the class its item gives (two or three digits; the
+// larger end of any scheme's): a number outside it is damaged and would not save as it reads.
+std::int32_t HighestInClass(int row, bool threeDigits, std::int32_t highest);
 // The number a unit's ident is counted from: 20 / 200 for individuals, 90 / 900 for groups, by
 // the digit count of the fleet's highest number.
 std::int32_t UnitBase(int row, std::int32_t highest);

@@ -29,6 +29,8 @@ constexpr int ACCESS_LENGTH = 5;
 constexpr int SLOTS = 40;
 constexpr int SLOT_BYTES = 6;
 constexpr int DIGITS = 10;
+// Slots 20 to 39 are the groups'.
+constexpr int GROUP_SLOTS = 20;
 constexpr std::uint8_t SLOT_USED = 0x80;
 constexpr std::uint8_t SLOT_GROUP = 0x04;
 constexpr std::uint8_t SLOT_THREE_DIGITS = 0x02;
@@ -129,15 +131,18 @@ void EncodeSlot(RADIO_ITEM* item, int at, int row) {
 
 void DecodeSlot(const RADIO_ITEM& item, int at, int slot, int row) {
     const int flags = ItemByte(item, at);
-    const bool group = (flags & SLOT_GROUP) != 0;
+    // The slot says what the radio dials the row as: its group flag can only agree.
+    const bool group = slot >= GROUP_SLOTS;
     const bool three = (flags & SLOT_THREE_DIGITS) != 0;
     const std::int32_t fleetCode = ItemWord(item, at + 2);
+    const std::int32_t highest =
+        ItemWord(item, at + 4) - fleetCode + HighestBase(group, three ? 100 : 0);
     lookupTable_numPref->SetStoredValue(ItemByte(item, at + 1) + LOWEST_PREFIX, row);
-    lookupTable_ftNum->SetStoredValue(fleetCode / 2 + LOWEST_FLEET, row);
+    lookupTable_ftNum->SetStoredValue(FleetOfCode(fleetCode), row);
     lookupTable_ftType->SetValue(group ? 1 : 0, row);
     lookupTable_highestNumInFt->SetStoredValue(
-        ItemWord(item, at + 4) - fleetCode + HighestBase(group, three ? 100 : 0), row);
-    const char text[] = {slot % 20 < DIGITS ? '2' : '9',
+        HighestInClass(group ? ROW_GROUP : ROW_INDIVIDUAL, three, highest), row);
+    const char text[] = {slot % GROUP_SLOTS < DIGITS ? '2' : '9',
                          static_cast<char>('0' + slot % DIGITS),
                          three ? 'N' : '0',
                          'N',
@@ -152,7 +157,8 @@ void DecodeSlot(const RADIO_ITEM& item, int at, int slot, int row) {
 int LookupSlot(const char* accessString, bool group) {
     if (accessString == nullptr || (accessString[0] != '2' && accessString[0] != '9')) return -1;
     if (!IsDigit(accessString[1])) return -1;
-    return (accessString[1] - '0') + (accessString[0] == '9' ? DIGITS : 0) + (group ? 20 : 0);
+    return (accessString[1] - '0') + (accessString[0] == '9' ? DIGITS : 0) +
+           (group ? GROUP_SLOTS : 0);
 }
 
 char* DefaultLookupTableAccessStr(char* buffer) {

@@ -1,5 +1,7 @@
 #include "tools/trunked/trunked_own_fleet_codecs.h"
 
+#include <algorithm>
+
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/items/radio_item.h"
@@ -71,28 +73,34 @@ std::int32_t DecodedWord(RADIO_ITEM* item) {
     return value;
 }
 
-bool IsTwoDigitIndividual(std::int32_t highest) {
-    return highest >= 20 && highest <= 89;
-}
-
-bool IsTwoDigitGroup(std::int32_t highest) {
-    return highest >= 90 && highest <= 99;
-}
-
-// The base the decoder adds back for the class item 7 gives; none for no highest number, whose
-// ident must stay 0 to read back as none.
-std::int32_t GroupHighestBase(std::int32_t highest) {
-    if (highest == 0) return 0;
-    return IsTwoDigitGroup(highest) ? 90 : 900;
-}
-
 // Prime addresses count from the own fleet's base, which their decoders add back.
 std::int32_t OwnUnitIdent(std::int32_t number) {
     return number + IndFleetCode() - UnitBase(ROW_INDIVIDUAL, Value(highIndNumInFt));
 }
 
+int SizeClass(std::int16_t digits) {
+    return digits == TWO_DIGITS ? CLASS_TWO_DIGIT : CLASS_THREE_DIGIT;
+}
+
 std::int32_t ClassBase(int row, std::int16_t digits) {
-    return LowestUnit(row, digits == TWO_DIGITS ? CLASS_TWO_DIGIT : CLASS_THREE_DIGIT, COLUMN_MPT);
+    return LowestUnit(row, SizeClass(digits), COLUMN_MPT);
+}
+
+std::int16_t DigitsOf(std::int32_t highest) {
+    return UnitDigitCount(highest) == 3 ? THREE_DIGITS : TWO_DIGITS;
+}
+
+// The highest number as its items code it: within the class of its digits, counted from that
+// class's base.
+std::int32_t HighestIdent(int row, std::int32_t highest, std::int32_t fleetCode) {
+    const std::int16_t digits = DigitsOf(highest);
+    return HighestInClass(row, digits == THREE_DIGITS, highest) - ClassBase(row, digits) +
+           fleetCode;
+}
+
+// Without a group fleet (its code 0, which reads back as none) there is no group highest number.
+bool GroupHighestCoded() {
+    return GrpFleetCode() != 0 && Value(highGpNumInFt) != 0;
 }
 
 }  // namespace
@@ -116,7 +124,7 @@ std::int16_t EncodeFtNumPref(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeFtIndNum(RADIO_ITEM* item, FI_ITEM*, int) {
-    ftIndNum->SetStoredValue(DecodedWord(item) / 2 + LOWEST_FLEET, 0);
+    ftIndNum->SetStoredValue(FleetOfCode(DecodedWord(item)), 0);
 }
 
 std::int16_t EncodeFtIndNum(FI_ITEM*, RADIO_ITEM* item, int) {
@@ -126,7 +134,7 @@ std::int16_t EncodeFtIndNum(FI_ITEM*, RADIO_ITEM* item, int) {
 
 void DecodeFtGpNum(RADIO_ITEM* item, FI_ITEM*, int) {
     const std::int32_t code = DecodedWord(item);
-    ftGpNum->SetStoredValue(code != 0 ? code / 2 + LOWEST_FLEET : 0, 0);
+    ftGpNum->SetStoredValue(code != 0 ? FleetOfCode(code) : 0, 0);
 }
 
 std::int16_t EncodeFtGpNum(FI_ITEM*, RADIO_ITEM* item, int) {
@@ -148,20 +156,21 @@ void DecodeHighIndNumInFtClass(RADIO_ITEM* item, FI_ITEM*, int) {
 }
 
 std::int16_t EncodeHighIndNumInFtClass(FI_ITEM*, RADIO_ITEM* item, int) {
-    EncodeByte(item, IsTwoDigitIndividual(Value(highIndNumInFt)) ? 1 : 0);
+    EncodeByte(item, DigitsOf(Value(highIndNumInFt)) == TWO_DIGITS ? 1 : 0);
     return EndValue(item);
 }
 
 void DecodeHighIndNumInFt(RADIO_ITEM* item, FI_ITEM*, int) {
     const std::int32_t ident = DecodedWord(item);
+    const std::int32_t highest =
+        ident - IndFleetCode() + ClassBase(ROW_INDIVIDUAL, indHighestClass);
     highIndNumInFt->SetStoredValue(
-        ident - IndFleetCode() + ClassBase(ROW_INDIVIDUAL, indHighestClass), 0);
+        HighestInClass(ROW_INDIVIDUAL, indHighestClass == THREE_DIGITS, highest), 0);
 }
 
 std::int16_t EncodeHighIndNumInFt(FI_ITEM*, RADIO_ITEM* item, int) {
-    const std::int32_t highest = Value(highIndNumInFt);
-    const std::int32_t base = IsTwoDigitIndividual(highest) ? 20 : 200;
-    OrItemWord(item, item->cursor, highest - base + IndFleetCode());
+    OrItemWord(item, item->cursor,
+               HighestIdent(ROW_INDIVIDUAL, Value(highIndNumInFt), IndFleetCode()));
     return EndValue(item);
 }
 
@@ -170,20 +179,21 @@ void DecodeHighGpNumInFtClass(RADIO_ITEM* item, FI_ITEM*, int) {
 }
 
 std::int16_t EncodeHighGpNumInFtClass(FI_ITEM*, RADIO_ITEM* item, int) {
-    EncodeByte(item, IsTwoDigitGroup(Value(highGpNumInFt)) ? 1 : 0);
+    EncodeByte(item, GroupHighestCoded() && DigitsOf(Value(highGpNumInFt)) == TWO_DIGITS ? 1 : 0);
     return EndValue(item);
 }
 
 void DecodeHighGpNumInFt(RADIO_ITEM* item, FI_ITEM*, int) {
     const std::int32_t ident = DecodedWord(item);
+    const std::int32_t highest = ident - GrpFleetCode() + ClassBase(ROW_GROUP, grpHighestClass);
     highGpNumInFt->SetStoredValue(
-        ident == 0 ? 0 : ident - GrpFleetCode() + ClassBase(ROW_GROUP, grpHighestClass), 0);
+        ident == 0 ? 0 : HighestInClass(ROW_GROUP, grpHighestClass == THREE_DIGITS, highest), 0);
 }
 
 std::int16_t EncodeHighGpNumInFt(FI_ITEM*, RADIO_ITEM* item, int) {
-    const std::int32_t highest = Value(highGpNumInFt);
-    const std::int32_t fleetCode = highest == 0 ? 0 : GrpFleetCode();
-    OrItemWord(item, item->cursor, highest - GroupHighestBase(highest) + fleetCode);
+    if (GroupHighestCoded())
+        OrItemWord(item, item->cursor,
+                   HighestIdent(ROW_GROUP, Value(highGpNumInFt), GrpFleetCode()));
     return EndValue(item);
 }
 

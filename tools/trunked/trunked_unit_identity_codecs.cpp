@@ -126,8 +126,9 @@ void DecodeGroupAddress(const RADIO_ITEM& item, int row, int at, bool fourBytes)
     const std::int32_t prefixCode = ItemByte(item, at);
     const std::int32_t ident = ItemWord(item, at + 1);
     const std::int32_t number = ident + GroupBase() - GrpFleetCode();
-    // A unit of the own group fleet shows as its number, any other address as prefix and ident.
-    const bool own = (prefixCode != 0 || ident != 0) &&
+    // A unit of the own group fleet shows as its number, any other address (also any while
+    // there is no group fleet) as prefix and ident.
+    const bool own = (prefixCode != 0 || ident != 0) && GrpFleetCode() != 0 &&
                      prefixCode + LOWEST_PREFIX == Value(ftNumPref) && GroupBase() <= number &&
                      number <= Value(highGpNumInFt);
     SetNumberText(ownGpAdr_number, own ? number : 0, row);
@@ -202,7 +203,8 @@ std::int16_t EncodeMaxNumberGrpAddress(FI_ITEM*, RADIO_ITEM* item, int) {
         item->cursor = 0;
         return 0;
     }
-    std::int32_t count = Value(maxNumberGrpAddress);
+    // At least one, as the decoder reads it (a read without the item leaves the field 0).
+    std::int32_t count = std::max<std::int32_t>(Value(maxNumberGrpAddress), 1);
     if (count > MOST_ADDRESSES && databaseVersion < MORE_ADDRESSES_VERSION) count = MOST_ADDRESSES;
     item->OrData(0, static_cast<std::uint8_t>(count));
     item->cursor = 1;

@@ -234,6 +234,18 @@ TEST_F(TrunkedLookupItem, DecodingGivesTheRowsInSlotOrder) {
     EXPECT_EQ(Row(0), "201 2003 Individual 60 230NN");
     EXPECT_EQ(Row(1), "205 2005 Individual 290 92NNN") << "100 - 10 + 200";
     EXPECT_EQ(Row(2), "200 2001 Group 950 95NNN");
+    // A group flag in an individual's slot: the slot is what the radio dials.
+    Decode({{11, Slots({{3, {0x84, 0x01, 0x00, 0x06, 0x00, 0x2E}}})}}, CMD_LOAD);
+    EXPECT_EQ(Row(0), "201 2003 Individual 60 230NN");
+    // Damaged rows: a fleet code beyond fleet 6050, a highest number beyond its class
+    // (0x1000 - 6 + 20 of two digits, 0 - 6 + 900 of three).
+    Decode({{11, Slots({{3, {0x80, 0x01, 0xFF, 0xFE, 0x00, 0x2E}},
+                        {4, {0x80, 0x01, 0x00, 0x06, 0x10, 0x00}},
+                        {25, {0x86, 0x01, 0x00, 0x06, 0x00, 0x00}}})}},
+           CMD_LOAD);
+    EXPECT_EQ(Row(0), "201 6050 Individual 20 230NN");
+    EXPECT_EQ(Row(1), "201 2003 Individual 89 240NN");
+    EXPECT_EQ(Row(2), "201 2003 Group 900 25NNN");
     EXPECT_TRUE(messages.Texts().empty());
 }
 

@@ -134,18 +134,48 @@ TEST_F(TrunkedOwnFleetCodecs, ZeroIdentsAreNoGroupFleetAndNoDespatcher) {
     EXPECT_EQ(highGpNumInFt->GetStoredValue(0), 998);
 }
 
-TEST_F(TrunkedOwnFleetCodecs, ValuesOutsideTheirClassesAreCodedWithTheBasesTheirDecodersUse) {
+TEST_F(TrunkedOwnFleetCodecs, HighestNumbersAreCodedAndReadWithinTheirClasses) {
     // A group fleet whose highest number is not set yet: none, not 900.
     ftGpNum->SetStoredValue(2003, 0);
     EXPECT_EQ(BytesOf(Encode(), 9), (Items{0x00, 0x00}));
-    // A highest group number of no class: 150 - 900 + 6 = -744, read back with 900.
+    // A number between the classes takes the nearest end of its digits' class: 150 as 900
+    // (900 - 900 + 6), 95 individuals as 89 (89 - 20 + 2), 0 as 20.
     highGpNumInFt->SetStoredValue(150, 0);
-    EXPECT_EQ(BytesOf(Encode(), 9), (Items{0xFD, 0x18}));
-    Decode({{5, {0x00, 0x06}}, {7, {0x00}}, {9, {0xFD, 0x18}}}, CMD_LOAD);
-    EXPECT_EQ(BytesOf(Encode(), 9), (Items{0xFD, 0x18})) << "saved again as it was read";
-    // Prime addresses count from the own fleet's base, as their decoders do: 250 in a fleet of
-    // 89 is 250 + 2 - 20.
-    ResetAllFields(fields.get());
+    highIndNumInFt->SetStoredValue(95, 0);
+    ITEM_LIST* items = Encode();
+    EXPECT_EQ(BytesOf(items, 7), (Items{0x00}));
+    EXPECT_EQ(BytesOf(items, 9), (Items{0x00, 0x06}));
+    EXPECT_EQ(BytesOf(items, 6), (Items{0x01}));
+    EXPECT_EQ(BytesOf(items, 8), (Items{0x00, 0x47}));
+    highIndNumInFt->SetStoredValue(0, 0);
+    EXPECT_EQ(BytesOf(Encode(), 8), (Items{0x00, 0x02}));
+    // Without a group fleet code there is no group highest number.
+    ftGpNum->SetStoredValue(0, 0);
+    highGpNumInFt->SetStoredValue(95, 0);
+    EXPECT_EQ(BytesOf(Encode(), 7), (Items{0x00}));
+    EXPECT_EQ(BytesOf(Encode(), 9), (Items{0x00, 0x00}));
+    // Idents beyond their class read as the class's end: 0xFD18 - 6 + 900, 100 - 6 + 90 and
+    // 0 - 2 + 20.
+    Decode({{4, {0x00, 0x02}}, {5, {0x00, 0x06}}, {7, {0x00}}, {9, {0xFD, 0x18}}}, CMD_LOAD);
+    EXPECT_EQ(highGpNumInFt->GetStoredValue(0), 999);
+    Decode({{4, {0x00, 0x02}},
+            {5, {0x00, 0x06}},
+            {7, {0x01}},
+            {9, {0x00, 0x64}},
+            {6, {0x01}},
+            {8, {0x00, 0x00}}},
+           CMD_LOAD);
+    EXPECT_EQ(highGpNumInFt->GetStoredValue(0), 99);
+    EXPECT_EQ(highIndNumInFt->GetStoredValue(0), 20);
+    EXPECT_EQ(BytesOf(Encode(), 8), (Items{0x00, 0x02})) << "saved as it was read";
+    // A fleet code beyond fleet 6050 reads as 6050.
+    Decode({{4, {0xFF, 0xFE}}, {5, {0x1F, 0xA6}}}, CMD_LOAD);
+    EXPECT_EQ(ftIndNum->GetStoredValue(0), 6050);
+    EXPECT_EQ(ftGpNum->GetStoredValue(0), 6050) << "0x1FA6 / 2 + 2000 = 6051";
+}
+
+TEST_F(TrunkedOwnFleetCodecs, PrimeAddressesCountFromTheOwnFleetsBase) {
+    // As their decoders do: 250 in a fleet of 89 is 250 + 2 - 20.
     primeDespNum->SetStoredValue(250, 0);
     primeEmergAdrNumber->SetStoredValue(85, 0);
     ITEM_LIST* items = Encode();
@@ -158,7 +188,7 @@ TEST_F(TrunkedOwnFleetCodecs, ShortItemsReadAsZerosAndTheStructureKeepsItsRows) 
     Decode({{147, {0x05, 0x06, 0x12, 0x07}}, {4, {0x00, 0x02}}, {6, {0x01}}, {8, {0x01}}},
            CMD_LOAD);
     EXPECT_EQ(AnnBlocks(), (std::vector<std::vector<int>>{{5, 6, 1, 2}, {7, 0, 0, 0}}));
-    EXPECT_EQ(highIndNumInFt->GetStoredValue(0), 0x0100 - 2 + 20) << "the missing byte reads 0";
+    EXPECT_EQ(highIndNumInFt->GetStoredValue(0), 89) << "0x0100 - 2 + 20 at its class's end";
     // More records than the table holds.
     Decode({{147, Items(3 * 130, 0x01)}}, CMD_LOAD);
     EXPECT_EQ(annFleetStructure->RowsInUse(), 128);
