@@ -115,9 +115,8 @@ struct OWN_FLEET {
     std::vector<ANN_BLOCK> blocks;        // the rows in use of annFleetStructure
 };
 
-// ---- Status codes
-// --------------------------------------------------------------------------------- A parse leaves
-// the caller's status as it was for a unit-only string, else sets one of these.
+// ---- Status codes ---------------------------------------------------------------------------
+// A parse leaves the caller's status as it was for a unit-only string, else sets one of these.
 inline constexpr std::int16_t STATUS_OWN_PREFIX = 2;   // fleet + unit: the own prefix was used
 inline constexpr std::int16_t STATUS_WITH_PREFIX = 3;  // the string carried its prefix; every ANN
 // The failures; InterfleetErrorText gives their messages.
@@ -132,9 +131,12 @@ inline constexpr std::int16_t STATUS_NO_MPT_PARAMETERS = 16;  // no parser gives
 // The message of a status code; "Unknown ERROR!" for any other.
 const char* InterfleetErrorText(std::int16_t code);
 
-// ---- Building
-// ------------------------------------------------------------------------------------- Every
-// builder answers 1 and writes `out`, or answers 0 and leaves `out` as it was.
+// ---- Building -------------------------------------------------------------------------------
+// Every builder answers 1 and writes `out`, or answers 0 and leaves `out` as it was.
+
+// withPrefix: the prefix in front of the fleet, or not.
+inline constexpr int WITH_PREFIX = 1;
+inline constexpr int WITHOUT_PREFIX = 0;
 
 // The fleet + unit form (the prefix in front with withPrefix): the unit must belong to a fleet of
 // that highest number, the fleet number and (in front) the prefix must be valid.
@@ -154,10 +156,9 @@ int BuildInterfleetString(std::span<const ANN_BLOCK> blocks, std::int32_t prefix
                           int withPrefix, std::int16_t scheme, std::int16_t model,
                           std::string& out);
 
-// ---- Parsing
-// -------------------------------------------------------------------------------------- A unit's
-// full address as a parse gives it. The parsers set what they find and leave the rest; status
-// starts as the caller sets it.
+// ---- Parsing --------------------------------------------------------------------------------
+// A unit's full address as a parse gives it. The parsers set what they find and leave the rest;
+// status starts as the caller sets it.
 struct FLEET_ADDRESS {
     std::int32_t prefix = 0;
     std::int32_t fleet = 0;

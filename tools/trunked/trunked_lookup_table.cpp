@@ -216,9 +216,8 @@ std::int32_t MinLookupTableHighestNumInFt() {
 std::int32_t MaxLookupTableHighestNumInFt() {
     const int row = lookupTable->GetCurrentRow();
     const bool individual = std::strcmp(lookupTable_ftType->GetEnumString(row), "Individual") == 0;
-    const bool zvei = std::strcmp(diallingScheme->GetEnumString(0), "ZVEI") == 0;
     return LargestHighest(individual ? ROW_INDIVIDUAL : ROW_GROUP, Highest(row),
-                          FleetCode(lookupTable_ftNum->GetScaledValue(row)), zvei);
+                          FleetCode(lookupTable_ftNum->GetScaledValue(row)), IsZveiScheme());
 }
 
 void DecodeLookupTableNumPref(RADIO_ITEM* item, FI_ITEM*, int) {

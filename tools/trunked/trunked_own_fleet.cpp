@@ -41,22 +41,6 @@ constexpr const char* LOOKUP_TABLE_PAGE = "Unit - Lookup Table for 5 Digit Inter
 constexpr std::int32_t FIRST_GROUP_FLEET = 2001;
 // The highest number a group string is built with while the group fleet has none yet.
 constexpr std::int32_t GROUP_HIGHEST_AT_FIRST = 99;
-// With prefix in front, or without.
-constexpr int WITH_PREFIX = 1;
-constexpr int WITHOUT_PREFIX = 0;
-
-void SetNumber(FI_INTEGER* field, std::int32_t value) {
-    field->SetStoredValue(value, 0);
-    RefreshCell(field, 0);
-}
-
-// The text into the field and on screen, when the field can hold it.
-void StoreText(FI_STRING* field, const std::string& text) {
-    if (static_cast<int>(text.size()) > field->MaxLength()) return;
-    field->SetValue(text.c_str(), 0);
-    RefreshCell(field, 0);
-}
-
 void Post(FI_ITEM* field, const char* text) {
     PostFieldMessage(field, text, nullptr);
 }
@@ -77,26 +61,15 @@ bool Differs(const FLEET_ADDRESS& address, std::int32_t prefix, std::int32_t fle
            address.model != model;
 }
 
-int BuildIndividual(const OWN_FLEET& own, std::int32_t unit, std::string& text) {
-    return BuildInterfleetString(own.blocks, own.prefix, own.indFleet, unit, own.highInd,
-                                 ROW_INDIVIDUAL, WITH_PREFIX, own.scheme, own.model, text);
-}
-
-int BuildGroup(const OWN_FLEET& own, std::int32_t fleet, std::int32_t unit, std::int32_t highest,
-               int withPrefix, std::string& text) {
-    return BuildInterfleetString(own.blocks, own.prefix, fleet, unit, highest, ROW_GROUP,
-                                 withPrefix, own.scheme, own.model, text);
-}
-
 // A string that cannot stand is replaced by the one of the own fields; when even that cannot be
 // built the edit is refused, so the text before it comes back.
 std::int16_t RebuildIndividualString(const OWN_FLEET& own, std::int32_t unit) {
     std::string text;
-    if (BuildIndividual(own, unit, text) == 0) {
+    if (BuildOwnIndividualString(own, unit, text) == 0) {
         Post(ftNumPref, BuildFailureText(own.scheme));
         return -1;
     }
-    StoreText(interPrefixStringIndFt, text);
+    StoreFieldText(interPrefixStringIndFt, text);
     Post(interPrefixStringIndFt, IND_STRING_REBUILT);
     return 0;
 }
@@ -114,15 +87,15 @@ OWN_FLEET MovedFleet(const OWN_FLEET& own, const FLEET_ADDRESS& address, const s
 
 void CommitIndividual(const OWN_FLEET& own, const FLEET_ADDRESS& address, const std::string& text,
                       std::int32_t ownUnit) {
-    StoreText(interPrefixStringIndFt, text);
+    StoreFieldText(interPrefixStringIndFt, text);
     if (Differs(address, own.prefix, own.indFleet, own.highInd, own.model)) {
-        SetNumber(ftNumPref, address.prefix);
-        SetNumber(ftIndNum, address.fleet);
-        SetNumber(highIndNumInFt, address.highest);
+        SetFieldNumber(ftNumPref, address.prefix);
+        SetFieldNumber(ftIndNum, address.fleet);
+        SetFieldNumber(highIndNumInFt, address.highest);
         annNumModel->SetValue(address.model, 0);
         RefreshCell(annNumModel, 0);
-        SetNumber(numRngForIndCallsHighVal, address.highest);
-        SetNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, address.highest));
+        SetFieldNumber(numRngForIndCallsHighVal, address.highest);
+        SetFieldNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, address.highest));
     }
     if (address.unit != ownUnit) {
         SetNumberText(ownIndNum, address.unit, 0);
@@ -134,28 +107,28 @@ void CommitIndividual(const OWN_FLEET& own, const FLEET_ADDRESS& address, const 
 void SetGroupUnit(std::int32_t unit, std::int32_t highest) {
     SetNumberText(ownGpAdr_number, unit, 0);
     RefreshCell(ownGpAdr_number, 0);
-    SetNumber(numRngForGpCallsLowVal, UnitBase(ROW_GROUP, highest));
-    SetNumber(numRngForGpCallsHighVal, highest);
+    SetFieldNumber(numRngForGpCallsLowVal, UnitBase(ROW_GROUP, highest));
+    SetFieldNumber(numRngForGpCallsHighVal, highest);
 }
 
 void SetGroupFleet(std::int32_t fleet, std::int32_t highest) {
-    SetNumber(ftGpNum, fleet);
-    SetNumber(highGpNumInFt, highest);
+    SetFieldNumber(ftGpNum, fleet);
+    SetFieldNumber(highGpNumInFt, highest);
 }
 
 // The own strings of the own fields in the scheme's form; each one that is not built keeps its
 // text and posts the scheme's build failure.
 void RebuildOwnStrings(const OWN_FLEET& own) {
     std::string text;
-    if (BuildIndividual(own, OwnIndNumValue(), text) != 0) {
-        StoreText(interPrefixStringIndFt, text);
+    if (BuildOwnIndividualString(own, OwnIndNumValue(), text) != 0) {
+        StoreFieldText(interPrefixStringIndFt, text);
     } else {
         Post(ftNumPref, BuildFailureText(own.scheme));
     }
     const std::int32_t group = OwnGroupNumber(0);
     if (group == 0) return;
-    if (BuildGroup(own, own.grpFleet, group, own.highGrp, WITHOUT_PREFIX, text) != 0) {
-        StoreText(interPrefixStringGrpFt, text);
+    if (BuildOwnGroupString(own, own.grpFleet, group, own.highGrp, WITHOUT_PREFIX, text) != 0) {
+        StoreFieldText(interPrefixStringGrpFt, text);
     } else {
         Post(ftNumPref, BuildFailureText(own.scheme));
     }
@@ -173,11 +146,11 @@ void TakeAnnStrings() {
     if (ParseInterfleetString(own, own.indString, ROW_INDIVIDUAL, SCHEME_ANN, individual) == 0) {
         Post(ownIndNum, InterfleetErrorText(individual.status));
     } else {
-        SetNumber(ftNumPref, individual.prefix);
-        SetNumber(ftIndNum, individual.fleet);
-        SetNumber(highIndNumInFt, individual.highest);
-        SetNumber(numRngForIndCallsHighVal, individual.highest);
-        SetNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, individual.highest));
+        SetFieldNumber(ftNumPref, individual.prefix);
+        SetFieldNumber(ftIndNum, individual.fleet);
+        SetFieldNumber(highIndNumInFt, individual.highest);
+        SetFieldNumber(numRngForIndCallsHighVal, individual.highest);
+        SetFieldNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, individual.highest));
         SetNumberText(ownIndNum, individual.unit, 0);
     }
     if (OwnGroupNumber(0) == 0) return;
@@ -206,10 +179,6 @@ std::int16_t CheckHighest(FI_INTEGER* field, int row, const char* kind) {
         LowestUnit(row, CLASS_THREE_DIGIT, column), HighestUnit(row, CLASS_THREE_DIGIT, column));
     Post(field, text);
     return -1;
-}
-
-bool IsZvei() {
-    return std::strcmp(diallingScheme->GetEnumString(0), "ZVEI") == 0;
 }
 
 // The number's bounds: 0 and 0 for 0, else the own individual fleet's base and highest number.
@@ -270,6 +239,32 @@ void SetNumberText(FI_STRING* field, std::int32_t value, int cell) {
     field->SetValue(std::to_string(value).c_str(), cell);
 }
 
+void SetFieldNumber(FI_INTEGER* field, std::int32_t value, int cell) {
+    field->SetStoredValue(value, cell);
+    RefreshCell(field, cell);
+}
+
+void StoreFieldText(FI_STRING* field, const std::string& text) {
+    if (static_cast<int>(text.size()) > field->MaxLength()) return;
+    field->SetValue(text.c_str(), 0);
+    RefreshCell(field, 0);
+}
+
+int BuildOwnIndividualString(const OWN_FLEET& own, std::int32_t unit, std::string& text) {
+    return BuildInterfleetString(own.blocks, own.prefix, own.indFleet, unit, own.highInd,
+                                 ROW_INDIVIDUAL, WITH_PREFIX, own.scheme, own.model, text);
+}
+
+int BuildOwnGroupString(const OWN_FLEET& own, std::int32_t fleet, std::int32_t unit,
+                        std::int32_t highest, int withPrefix, std::string& text) {
+    return BuildInterfleetString(own.blocks, own.prefix, fleet, unit, highest, ROW_GROUP,
+                                 withPrefix, own.scheme, own.model, text);
+}
+
+bool IsZveiScheme() {
+    return std::strcmp(diallingScheme->GetEnumString(0), "ZVEI") == 0;
+}
+
 bool IsCheckReason(std::int16_t reason) {
     return reason == EVT_SELECT || reason == SYS_NON_CURRENT || reason == CMD_VALIDATE;
 }
@@ -303,7 +298,7 @@ std::int16_t CheckInterPrefixStringIndFt() {
     if (std::strlen(interPrefixStringIndFt->GetValue(0)) < 2)
         return RebuildIndividualString(own, ownUnit);
     const std::string typed = Normalised(interPrefixStringIndFt->GetValue(0), ownUnit);
-    StoreText(interPrefixStringIndFt, typed);
+    StoreFieldText(interPrefixStringIndFt, typed);
 
     FLEET_ADDRESS address;
     std::string individual;
@@ -327,8 +322,8 @@ std::int16_t CheckInterPrefixStringIndFt() {
             Post(ownGpAdr_number, InterfleetErrorText(group.status));
             valid = false;
         } else {
-            groupBuilt = BuildGroup(moved, group.fleet, group.unit, group.highest, WITHOUT_PREFIX,
-                                    groupText) != 0;
+            groupBuilt = BuildOwnGroupString(moved, group.fleet, group.unit, group.highest,
+                                             WITHOUT_PREFIX, groupText) != 0;
         }
     }
     if (!valid) {
@@ -337,7 +332,7 @@ std::int16_t CheckInterPrefixStringIndFt() {
     }
     CommitIndividual(own, address, individual, ownUnit);
     if (groupBuilt) {
-        StoreText(interPrefixStringGrpFt, groupText);
+        StoreFieldText(interPrefixStringGrpFt, groupText);
         if (group.unit != ownGroup) {
             Post(interPrefixStringGrpFt, GROUP_UPDATED_BY_IND);
             SetNumberText(ownGpAdr_number, group.unit, 0);
@@ -354,16 +349,17 @@ std::int16_t CheckInterPrefixStringGrpFt() {
     std::string text;
     if (std::strlen(interPrefixStringGrpFt->GetValue(0)) < 2) {
         if (ownGroup == 0) return 0;
-        if (BuildGroup(own, own.grpFleet, ownGroup, own.highGrp, WITHOUT_PREFIX, text) == 0) {
+        if (BuildOwnGroupString(own, own.grpFleet, ownGroup, own.highGrp, WITHOUT_PREFIX, text) ==
+            0) {
             Post(ftNumPref, BuildFailureText(own.scheme));
             return -1;
         }
-        StoreText(interPrefixStringGrpFt, text);
+        StoreFieldText(interPrefixStringGrpFt, text);
         Post(interPrefixStringGrpFt, GRP_STRING_REBUILT);
         return 0;
     }
     const std::string typed = Normalised(interPrefixStringGrpFt->GetValue(0), ownGroup);
-    StoreText(interPrefixStringGrpFt, typed);
+    StoreFieldText(interPrefixStringGrpFt, typed);
     FLEET_ADDRESS address;
     if (ParseInterfleetString(own, typed, ROW_GROUP, own.scheme, address) == 0) {
         Post(ownIndNum, InterfleetErrorText(address.status));
@@ -375,7 +371,8 @@ std::int16_t CheckInterPrefixStringGrpFt() {
     if ((address.status == STATUS_OWN_PREFIX || address.status == STATUS_WITH_PREFIX) &&
         address.model != own.model)
         Post(interPrefixStringGrpFt, MODEL_NOT_FROM_GROUP);
-    if (BuildGroup(own, address.fleet, address.unit, address.highest, WITH_PREFIX, text) == 0) {
+    if (BuildOwnGroupString(own, address.fleet, address.unit, address.highest, WITH_PREFIX, text) ==
+        0) {
         Post(interPrefixStringGrpFt, GRP_STRING_NOT_BUILT);
         return -1;
     }
@@ -386,7 +383,7 @@ std::int16_t CheckInterPrefixStringGrpFt() {
     SetGroupFleet(address.fleet, address.highest);
     // A fleet and unit typed stays one: the prefix goes again.
     if ((typed.size() == 6 || typed.size() == 7) && own.scheme != SCHEME_ANN) text.erase(0, 3);
-    StoreText(interPrefixStringGrpFt, text);
+    StoreFieldText(interPrefixStringGrpFt, text);
     return 0;
 }
 
@@ -397,17 +394,17 @@ std::int16_t CheckFtNumPref(std::int16_t /*reason*/) {
     std::string groupText;
     bool groupBuilt = false;
     if (group != 0) {
-        groupBuilt =
-            BuildGroup(own, own.grpFleet, group, own.highGrp, WITHOUT_PREFIX, groupText) != 0;
+        groupBuilt = BuildOwnGroupString(own, own.grpFleet, group, own.highGrp, WITHOUT_PREFIX,
+                                         groupText) != 0;
         if (!groupBuilt) Post(ftNumPref, BuildFailureText(own.scheme));
     }
     std::string individual;
-    if (BuildIndividual(own, OwnIndNumValue(), individual) == 0) {
+    if (BuildOwnIndividualString(own, OwnIndNumValue(), individual) == 0) {
         Post(ftNumPref, BuildFailureText(own.scheme));
         return -1;
     }
-    StoreText(interPrefixStringIndFt, individual);
-    if (groupBuilt) StoreText(interPrefixStringGrpFt, groupText);
+    StoreFieldText(interPrefixStringIndFt, individual);
+    if (groupBuilt) StoreFieldText(interPrefixStringGrpFt, groupText);
     return 0;
 }
 
@@ -415,11 +412,11 @@ std::int16_t CheckFtIndNum(std::int16_t reason) {
     if (!IsCheckReason(reason)) return 0;
     const OWN_FLEET own = OwnFleet();
     std::string individual;
-    if (BuildIndividual(own, OwnIndNumValue(), individual) == 0) {
+    if (BuildOwnIndividualString(own, OwnIndNumValue(), individual) == 0) {
         Post(ftNumPref, BuildFailureText(own.scheme));
         return -1;
     }
-    StoreText(interPrefixStringIndFt, individual);
+    StoreFieldText(interPrefixStringIndFt, individual);
     return 0;
 }
 
@@ -427,8 +424,8 @@ std::int16_t CheckFtGpNum(std::int16_t reason) {
     if (!IsCheckReason(reason)) return 0;
     const OWN_FLEET own = OwnFleet();
     if (own.grpFleet == 0) {
-        SetNumber(highGpNumInFt, 0);
-        StoreText(interPrefixStringGrpFt, "0");
+        SetFieldNumber(highGpNumInFt, 0);
+        StoreFieldText(interPrefixStringGrpFt, "0");
         return 0;
     }
     // Without an own group address there is no group string to build yet.
@@ -436,8 +433,8 @@ std::int16_t CheckFtGpNum(std::int16_t reason) {
     if (group == 0 || IsValidFleetNumber(own.grpFleet) == 0) return 0;
     const std::int32_t highest = own.highGrp != 0 ? own.highGrp : GROUP_HIGHEST_AT_FIRST;
     std::string text;
-    if (BuildGroup(own, own.grpFleet, group, highest, WITHOUT_PREFIX, text) != 0) {
-        StoreText(interPrefixStringGrpFt, text);
+    if (BuildOwnGroupString(own, own.grpFleet, group, highest, WITHOUT_PREFIX, text) != 0) {
+        StoreFieldText(interPrefixStringGrpFt, text);
     } else {
         Post(ftNumPref, BuildFailureText(own.scheme));
     }
@@ -489,7 +486,7 @@ std::int16_t CheckPrimeEmergAdrNumber(std::int16_t reason) {
     const bool number = primeEmergAdrNumber->GetScaledValue(0) > 0;
     for (FI_INTEGER* field : {primeEmergAdrPrefix, primeEmergAdrIdent}) {
         if (number) {
-            SetNumber(field, 0);
+            SetFieldNumber(field, 0);
             GreyCell(field, 0);
         } else {
             UngreyCell(field, 0);
@@ -516,7 +513,7 @@ std::int32_t MinHighIndNumInFt() {
 std::int32_t MaxHighIndNumInFt() {
     const std::int32_t highest = highIndNumInFt->GetScaledValue(0);
     if (highest == 0) return 0;
-    return LargestHighest(ROW_INDIVIDUAL, highest, IndFleetCode(), IsZvei());
+    return LargestHighest(ROW_INDIVIDUAL, highest, IndFleetCode(), IsZveiScheme());
 }
 
 std::int32_t MinHighGpNumInFt() {
@@ -528,7 +525,7 @@ std::int32_t MinHighGpNumInFt() {
 std::int32_t MaxHighGpNumInFt() {
     const std::int32_t highest = highGpNumInFt->GetScaledValue(0);
     if (ftGpNum->GetScaledValue(0) == 0 || highest == 0) return 0;
-    return LargestHighest(ROW_GROUP, highest, GrpFleetCode(), IsZvei());
+    return LargestHighest(ROW_GROUP, highest, GrpFleetCode(), IsZveiScheme());
 }
 
 std::int32_t MinPrimeDespNum() {

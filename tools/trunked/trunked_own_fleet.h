@@ -10,6 +10,7 @@
 
 #include "tools/trunked/trunked_fleet_numbering.h"
 
+class FI_INTEGER;
 class FI_ITEM;
 class FI_STRING;
 
@@ -28,6 +29,15 @@ std::int32_t OwnIndNumValue();
 std::int32_t OwnGroupNumber(int row);
 // Stores a number into a text field as its decimal digits.
 void SetNumberText(FI_STRING* field, std::int32_t value, int cell);
+// Stores a number, or a text the field can hold (a longer one is left out), and shows it.
+void SetFieldNumber(FI_INTEGER* field, std::int32_t value, int cell = 0);
+void StoreFieldText(FI_STRING* field, const std::string& text);
+// The own individual string of a unit, and a group string, in the own scheme and model.
+int BuildOwnIndividualString(const OWN_FLEET& own, std::int32_t unit, std::string& text);
+int BuildOwnGroupString(const OWN_FLEET& own, std::int32_t fleet, std::int32_t unit,
+                        std::int32_t highest, int withPrefix, std::string& text);
+// The chosen dialling scheme is ZVEI, whose fleets end lower.
+bool IsZveiScheme();
 
 // The edit reasons the rules act on: EVT_SELECT, SYS_NON_CURRENT and CMD_VALIDATE.
 bool IsCheckReason(std::int16_t reason);

@@ -34,21 +34,8 @@ constexpr const char* GROUP_MODEL_CHANGED =
     "by selecting a different number model on the Own Fleet Identity Form.";
 
 constexpr int GROUP_ADDRESS_ROWS = 8;
-constexpr int WITH_PREFIX = 1;
-constexpr int WITHOUT_PREFIX = 0;
 // The first version whose group addresses may be user programmable.
 constexpr std::int16_t USER_PROGRAMMABLE_VERSION = 3;
-
-void SetNumber(FI_INTEGER* field, std::int32_t value, int cell = 0) {
-    field->SetStoredValue(value, cell);
-    RefreshCell(field, cell);
-}
-
-void StoreText(FI_STRING* field, const std::string& text) {
-    if (static_cast<int>(text.size()) > field->MaxLength()) return;
-    field->SetValue(text.c_str(), 0);
-    RefreshCell(field, 0);
-}
 
 void SetCellGreyed(FI_ITEM* item, int cell, bool greyed) {
     if (greyed) {
@@ -70,7 +57,7 @@ void SetRowGreyed(int row, bool number, bool prefixAndIdent, bool userProgrammab
 void ShowNumberForm(int row) {
     UngreyCell(ownGpAdr_number, row);
     for (FI_INTEGER* field : {ownGpAdr_prefix, ownGpAdr_ident}) {
-        SetNumber(field, 0, row);
+        SetFieldNumber(field, 0, row);
         GreyCell(field, row);
     }
 }
@@ -84,19 +71,19 @@ void ShowPrefixForm(int row) {
 }
 
 void SetIndividualFleet(const FLEET_ADDRESS& address) {
-    SetNumber(ftIndNum, address.fleet);
-    SetNumber(highIndNumInFt, address.highest);
+    SetFieldNumber(ftIndNum, address.fleet);
+    SetFieldNumber(highIndNumInFt, address.highest);
     annNumModel->SetValue(address.model, 0);
     RefreshCell(annNumModel, 0);
-    SetNumber(numRngForIndCallsHighVal, address.highest);
-    SetNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, address.highest));
+    SetFieldNumber(numRngForIndCallsHighVal, address.highest);
+    SetFieldNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, address.highest));
 }
 
 void SetGroupFleet(const FLEET_ADDRESS& address) {
-    SetNumber(ftGpNum, address.fleet);
-    SetNumber(highGpNumInFt, address.highest);
-    SetNumber(numRngForGpCallsHighVal, address.highest);
-    SetNumber(numRngForGpCallsLowVal, UnitBase(ROW_GROUP, address.highest));
+    SetFieldNumber(ftGpNum, address.fleet);
+    SetFieldNumber(highGpNumInFt, address.highest);
+    SetFieldNumber(numRngForGpCallsHighVal, address.highest);
+    SetFieldNumber(numRngForGpCallsLowVal, UnitBase(ROW_GROUP, address.highest));
 }
 
 // Row 0, the own group address: a number of the own group fleet, which a whole interfleet number
@@ -107,7 +94,7 @@ std::int16_t CheckOwnGroupAddress(std::int32_t number) {
     if (number == 0) {
         // Only a number is an own group address: a prefix and ident alone build none.
         PostFieldMessage(ftNumPref, BuildFailureText(own.scheme), nullptr);
-        StoreText(interPrefixStringGrpFt, "0");
+        StoreFieldText(interPrefixStringGrpFt, "0");
         return -1;
     }
     FLEET_ADDRESS address;
@@ -139,7 +126,7 @@ std::int16_t CheckOwnGroupAddress(std::int32_t number) {
     }
     SetNumberText(ownGpAdr_number, address.unit, 0);
     RefreshCell(ownGpAdr_number, 0);
-    StoreText(interPrefixStringGrpFt, text);
+    StoreFieldText(interPrefixStringGrpFt, text);
     return 0;
 }
 
@@ -170,8 +157,8 @@ std::int16_t CheckOtherGroupAddress(int row) {
         return -1;
     }
     ShowPrefixForm(row);
-    SetNumber(ownGpAdr_prefix, address.prefix - LOWEST_PREFIX, row);
-    SetNumber(ownGpAdr_ident, ident, row);
+    SetFieldNumber(ownGpAdr_prefix, address.prefix - LOWEST_PREFIX, row);
+    SetFieldNumber(ownGpAdr_ident, ident, row);
     return 0;
 }
 
@@ -227,7 +214,7 @@ std::int16_t CheckOwnIndNum(std::int16_t reason) {
         PostFieldMessage(ftNumPref, BuildFailureText(own.scheme), nullptr);
         return -1;
     }
-    if (address.status == STATUS_WITH_PREFIX) SetNumber(ftNumPref, address.prefix);
+    if (address.status == STATUS_WITH_PREFIX) SetFieldNumber(ftNumPref, address.prefix);
     if (address.fleet != own.indFleet || address.highest != own.highInd ||
         address.model != own.model) {
         SetIndividualFleet(address);
@@ -235,7 +222,7 @@ std::int16_t CheckOwnIndNum(std::int16_t reason) {
     }
     SetNumberText(ownIndNum, address.unit, 0);
     RefreshCell(ownIndNum, 0);
-    StoreText(interPrefixStringIndFt, text);
+    StoreFieldText(interPrefixStringIndFt, text);
     return 0;
 }
 

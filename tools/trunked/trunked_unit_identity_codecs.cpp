@@ -38,9 +38,6 @@ constexpr std::uint8_t CALLS_QUEUED = 20;
 constexpr std::uint8_t CALLS_NOT_QUEUED = 1;
 constexpr std::uint8_t QUEUING_BIT = 0x10;
 
-constexpr int WITH_PREFIX = 1;
-constexpr int WITHOUT_PREFIX = 0;
-
 struct NUMBER_RANGE {
     FI_INTEGER** field;
     int row;
@@ -78,17 +75,12 @@ bool FourByteRecords() {
     return databaseVersion >= FOUR_BYTE_RECORDS_VERSION;
 }
 
-void StoreText(FI_STRING* field, const std::string& text) {
-    if (static_cast<int>(text.size()) <= field->MaxLength()) field->SetValue(text.c_str(), 0);
-}
-
 // The own strings as the decoded fields give them; one that cannot be built stays as it was.
 void RebuildIndividualString() {
     const OWN_FLEET own = OwnFleet();
     std::string text;
-    if (BuildInterfleetString(own.blocks, own.prefix, own.indFleet, OwnIndNumValue(), own.highInd,
-                              ROW_INDIVIDUAL, WITH_PREFIX, own.scheme, own.model, text) != 0)
-        StoreText(interPrefixStringIndFt, text);
+    if (BuildOwnIndividualString(own, OwnIndNumValue(), text) != 0)
+        StoreFieldText(interPrefixStringIndFt, text);
 }
 
 // Without an own group address the group string is "0", as a new configuration has it.
@@ -96,13 +88,12 @@ void RebuildGroupString() {
     const OWN_FLEET own = OwnFleet();
     const std::int32_t group = OwnGroupNumber(0);
     if (group <= 0) {
-        StoreText(interPrefixStringGrpFt, "0");
+        StoreFieldText(interPrefixStringGrpFt, "0");
         return;
     }
     std::string text;
-    if (BuildInterfleetString(own.blocks, own.prefix, own.grpFleet, group, own.highGrp, ROW_GROUP,
-                              WITHOUT_PREFIX, own.scheme, own.model, text) != 0)
-        StoreText(interPrefixStringGrpFt, text);
+    if (BuildOwnGroupString(own, own.grpFleet, group, own.highGrp, WITHOUT_PREFIX, text) != 0)
+        StoreFieldText(interPrefixStringGrpFt, text);
 }
 
 void EncodeGroupAddress(RADIO_ITEM* item, int row, int at, bool fourBytes) {
