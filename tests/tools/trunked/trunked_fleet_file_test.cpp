@@ -3,6 +3,7 @@
 // fields.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "framework/event_codes.h"
@@ -61,33 +62,33 @@ class TrunkedFleetFile : public TrunkedConfigTest {
         lookupTable_accessStr->SetValue("270NN", 1);
     }
     std::string Fields() {
-        std::string text;
+        std::ostringstream text;
         for (FI_INTEGER* field :
              {ftNumPref, ftIndNum, highIndNumInFt, ftGpNum, highGpNumInFt, primeDespNum,
               primeEmergAdrNumber, primeEmergAdrPrefix, primeEmergAdrIdent, maxNumberGrpAddress,
               numRngForIndCallsLowVal, numRngForIndCallsHighVal, numRngForGpCallsLowVal,
               numRngForGpCallsHighVal})
-            text += std::to_string(field->GetStoredValue(0)) + " ";
-        text += std::string(annNumModel->GetEnumString(0)) + " " + callQueuing->GetEnumString(0);
-        text += std::string(" ") + ownIndNum->GetValue(0) + " " +
-                interPrefixStringIndFt->GetValue(0) + " " + interPrefixStringGrpFt->GetValue(0);
+            text << field->GetStoredValue(0) << " ";
+        text << annNumModel->GetEnumString(0) << " " << callQueuing->GetEnumString(0) << " "
+             << ownIndNum->GetValue(0) << " " << interPrefixStringIndFt->GetValue(0) << " "
+             << interPrefixStringGrpFt->GetValue(0);
         for (int row = 0; row < 8; ++row)
-            text += std::string(" ") + ownGpAdr_number->GetValue(row) + "/" +
-                    std::to_string(ownGpAdr_prefix->GetStoredValue(row)) + "/" +
-                    std::to_string(ownGpAdr_ident->GetStoredValue(row)) +
-                    ownGpAdr_userProgrammable->GetEnumString(row);
+            text << " " << ownGpAdr_number->GetValue(row) << "/"
+                 << ownGpAdr_prefix->GetStoredValue(row) << "/"
+                 << ownGpAdr_ident->GetStoredValue(row)
+                 << ownGpAdr_userProgrammable->GetEnumString(row);
         for (int row = 0; row < lookupTable->RowsInUse(); ++row)
-            text += " " + std::to_string(lookupTable_numPref->GetStoredValue(row)) + "/" +
-                    std::to_string(lookupTable_ftNum->GetStoredValue(row)) + "/" +
-                    lookupTable_ftType->GetEnumString(row) + "/" +
-                    std::to_string(lookupTable_highestNumInFt->GetStoredValue(row)) + "/" +
-                    lookupTable_accessStr->GetValue(row);
+            text << " " << lookupTable_numPref->GetStoredValue(row) << "/"
+                 << lookupTable_ftNum->GetStoredValue(row) << "/"
+                 << lookupTable_ftType->GetEnumString(row) << "/"
+                 << lookupTable_highestNumInFt->GetStoredValue(row) << "/"
+                 << lookupTable_accessStr->GetValue(row);
         for (int row = 0; row < annFleetStructure->RowsInUse(); ++row)
-            text += " " + std::to_string(annFleetStructure_prefixStart->GetStoredValue(row)) + "-" +
-                    std::to_string(annFleetStructure_prefixStop->GetStoredValue(row)) + ":" +
-                    std::to_string(annFleetStructure_fpp->GetStoredValue(row)) + "," +
-                    std::to_string(annFleetStructure_mep->GetStoredValue(row));
-        return text;
+            text << " " << annFleetStructure_prefixStart->GetStoredValue(row) << "-"
+                 << annFleetStructure_prefixStop->GetStoredValue(row) << ":"
+                 << annFleetStructure_fpp->GetStoredValue(row) << ","
+                 << annFleetStructure_mep->GetStoredValue(row);
+        return text.str();
     }
 };
 
