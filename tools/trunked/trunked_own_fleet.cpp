@@ -88,15 +88,8 @@ OWN_FLEET MovedFleet(const OWN_FLEET& own, const FLEET_ADDRESS& address, const s
 void CommitIndividual(const OWN_FLEET& own, const FLEET_ADDRESS& address, const std::string& text,
                       std::int32_t ownUnit) {
     StoreFieldText(interPrefixStringIndFt, text);
-    if (Differs(address, own.prefix, own.indFleet, own.highInd, own.model)) {
-        SetFieldNumber(ftNumPref, address.prefix);
-        SetFieldNumber(ftIndNum, address.fleet);
-        SetFieldNumber(highIndNumInFt, address.highest);
-        annNumModel->SetValue(address.model, 0);
-        RefreshCell(annNumModel, 0);
-        SetFieldNumber(numRngForIndCallsHighVal, address.highest);
-        SetFieldNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, address.highest));
-    }
+    if (Differs(address, own.prefix, own.indFleet, own.highInd, own.model))
+        MoveIndividualFleet(address);
     if (address.unit != ownUnit) {
         SetNumberText(ownIndNum, address.unit, 0);
         RefreshCell(ownIndNum, 0);
@@ -107,13 +100,7 @@ void CommitIndividual(const OWN_FLEET& own, const FLEET_ADDRESS& address, const 
 void SetGroupUnit(std::int32_t unit, std::int32_t highest) {
     SetNumberText(ownGpAdr_number, unit, 0);
     RefreshCell(ownGpAdr_number, 0);
-    SetFieldNumber(numRngForGpCallsLowVal, UnitBase(ROW_GROUP, highest));
-    SetFieldNumber(numRngForGpCallsHighVal, highest);
-}
-
-void SetGroupFleet(std::int32_t fleet, std::int32_t highest) {
-    SetFieldNumber(ftGpNum, fleet);
-    SetFieldNumber(highGpNumInFt, highest);
+    SetGroupCallRange(highest);
 }
 
 // The own strings of the own fields in the scheme's form; each one that is not built keeps its
@@ -146,11 +133,7 @@ void TakeAnnStrings() {
     if (ParseInterfleetString(own, own.indString, ROW_INDIVIDUAL, SCHEME_ANN, individual) == 0) {
         Post(ownIndNum, InterfleetErrorText(individual.status));
     } else {
-        SetFieldNumber(ftNumPref, individual.prefix);
-        SetFieldNumber(ftIndNum, individual.fleet);
-        SetFieldNumber(highIndNumInFt, individual.highest);
-        SetFieldNumber(numRngForIndCallsHighVal, individual.highest);
-        SetFieldNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, individual.highest));
+        MoveIndividualFleet(individual);
         SetNumberText(ownIndNum, individual.unit, 0);
     }
     if (OwnGroupNumber(0) == 0) return;
@@ -160,7 +143,7 @@ void TakeAnnStrings() {
         Post(ownGpAdr, InterfleetErrorText(group.status));
         return;
     }
-    SetGroupFleet(group.fleet, group.highest);
+    MoveGroupFleet(group.fleet, group.highest);
     SetGroupUnit(group.unit, group.highest);
 }
 
@@ -265,6 +248,26 @@ bool IsZveiScheme() {
     return std::strcmp(diallingScheme->GetEnumString(0), "ZVEI") == 0;
 }
 
+void MoveIndividualFleet(const FLEET_ADDRESS& address) {
+    SetFieldNumber(ftNumPref, address.prefix);
+    SetFieldNumber(ftIndNum, address.fleet);
+    SetFieldNumber(highIndNumInFt, address.highest);
+    annNumModel->SetValue(address.model, 0);
+    RefreshCell(annNumModel, 0);
+    SetFieldNumber(numRngForIndCallsHighVal, address.highest);
+    SetFieldNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, address.highest));
+}
+
+void MoveGroupFleet(std::int32_t fleet, std::int32_t highest) {
+    SetFieldNumber(ftGpNum, fleet);
+    SetFieldNumber(highGpNumInFt, highest);
+}
+
+void SetGroupCallRange(std::int32_t highest) {
+    SetFieldNumber(numRngForGpCallsLowVal, UnitBase(ROW_GROUP, highest));
+    SetFieldNumber(numRngForGpCallsHighVal, highest);
+}
+
 bool IsCheckReason(std::int16_t reason) {
     return reason == EVT_SELECT || reason == SYS_NON_CURRENT || reason == CMD_VALIDATE;
 }
@@ -338,7 +341,7 @@ std::int16_t CheckInterPrefixStringIndFt() {
             SetNumberText(ownGpAdr_number, group.unit, 0);
             RefreshCell(ownGpAdr_number, 0);
         }
-        SetGroupFleet(group.fleet, group.highest);
+        MoveGroupFleet(group.fleet, group.highest);
     }
     return 0;
 }
@@ -380,7 +383,7 @@ std::int16_t CheckInterPrefixStringGrpFt() {
         Post(interPrefixStringGrpFt, GROUP_UPDATED_BY_GRP);
         SetGroupUnit(address.unit, address.highest);
     }
-    SetGroupFleet(address.fleet, address.highest);
+    MoveGroupFleet(address.fleet, address.highest);
     // A fleet and unit typed stays one: the prefix goes again.
     if ((typed.size() == 6 || typed.size() == 7) && own.scheme != SCHEME_ANN) text.erase(0, 3);
     StoreFieldText(interPrefixStringGrpFt, text);

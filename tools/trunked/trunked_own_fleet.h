@@ -39,6 +39,13 @@ int BuildOwnGroupString(const OWN_FLEET& own, std::int32_t fleet, std::int32_t u
 // The chosen dialling scheme is ZVEI, whose fleets end lower.
 bool IsZveiScheme();
 
+// The own individual fleet moved to an address: prefix, fleet, highest number and ANN model,
+// and the individual call range its whole fleet. The group fleet and its highest number, and the
+// group call range of a group fleet of that highest number.
+void MoveIndividualFleet(const FLEET_ADDRESS& address);
+void MoveGroupFleet(std::int32_t fleet, std::int32_t highest);
+void SetGroupCallRange(std::int32_t highest);
+
 // The edit reasons the rules act on: EVT_SELECT, SYS_NON_CURRENT and CMD_VALIDATE.
 bool IsCheckReason(std::int16_t reason);
 // The build failure message of a scheme's builder.

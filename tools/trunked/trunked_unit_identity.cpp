@@ -70,22 +70,6 @@ void ShowPrefixForm(int row) {
     UngreyCell(ownGpAdr_ident, row);
 }
 
-void SetIndividualFleet(const FLEET_ADDRESS& address) {
-    SetFieldNumber(ftIndNum, address.fleet);
-    SetFieldNumber(highIndNumInFt, address.highest);
-    annNumModel->SetValue(address.model, 0);
-    RefreshCell(annNumModel, 0);
-    SetFieldNumber(numRngForIndCallsHighVal, address.highest);
-    SetFieldNumber(numRngForIndCallsLowVal, UnitBase(ROW_INDIVIDUAL, address.highest));
-}
-
-void SetGroupFleet(const FLEET_ADDRESS& address) {
-    SetFieldNumber(ftGpNum, address.fleet);
-    SetFieldNumber(highGpNumInFt, address.highest);
-    SetFieldNumber(numRngForGpCallsHighVal, address.highest);
-    SetFieldNumber(numRngForGpCallsLowVal, UnitBase(ROW_GROUP, address.highest));
-}
-
 // Row 0, the own group address: a number of the own group fleet, which a whole interfleet number
 // may move but not to another prefix or model. Its string is built for it, and without one the
 // entry is refused and nothing changes.
@@ -121,7 +105,8 @@ std::int16_t CheckOwnGroupAddress(std::int32_t number) {
         return -1;
     }
     if (address.fleet != own.grpFleet || address.highest != own.highGrp) {
-        SetGroupFleet(address);
+        MoveGroupFleet(address.fleet, address.highest);
+        SetGroupCallRange(address.highest);
         PostFieldMessage(ownGpAdr_number, GROUP_FLEET_CHANGED, nullptr);
     }
     SetNumberText(ownGpAdr_number, address.unit, 0);
@@ -214,10 +199,11 @@ std::int16_t CheckOwnIndNum(std::int16_t reason) {
         PostFieldMessage(ftNumPref, BuildFailureText(own.scheme), nullptr);
         return -1;
     }
-    if (address.status == STATUS_WITH_PREFIX) SetFieldNumber(ftNumPref, address.prefix);
+    // A unit-only or fleet + unit number keeps the own prefix; a whole number may name another.
+    if (address.prefix != own.prefix) SetFieldNumber(ftNumPref, address.prefix);
     if (address.fleet != own.indFleet || address.highest != own.highInd ||
         address.model != own.model) {
-        SetIndividualFleet(address);
+        MoveIndividualFleet(address);
         PostFieldMessage(ownIndNum, FLEET_CHANGED, nullptr);
     }
     SetNumberText(ownIndNum, address.unit, 0);
@@ -242,10 +228,7 @@ std::int16_t CheckOwnGpAdrNumber(std::int16_t reason) {
     if (number != 0) {
         ShowNumberForm(row);
     } else {
-        SetNumberText(ownGpAdr_number, 0, row);
-        GreyCell(ownGpAdr_number, row);
-        UngreyCell(ownGpAdr_prefix, row);
-        UngreyCell(ownGpAdr_ident, row);
+        ShowPrefixForm(row);
     }
     if (row == 0) return CheckOwnGroupAddress(number);
     return number != 0 ? CheckOtherGroupAddress(row) : 0;

@@ -77,6 +77,7 @@ TEST_F(TrunkedUnitIdentity, TheOwnNumberIsAUnitOrAWholeNumberThatMovesTheFleet) 
         {"250", 0, "200/2001/899 250 2002001250 range 200-899", FLEET_CHANGED},
         {"200200145", 0, "200/2001/89 45 200200145 range 20-89", ""},
         {"2012005045", 0, "201/2005/89 45 201200545 range 20-89", FLEET_CHANGED},
+        {"2152001045", 0, "215/2001/89 45 215200145 range 20-89", ""},
         {"2002001300", 0, "200/2001/899 300 2002001300 range 200-899", FLEET_CHANGED},
         {"19", -1, "200/2001/89 19 200200120 range 20-89",
          "ERROR! Could not get Unit Info From String"},
