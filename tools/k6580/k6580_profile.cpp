@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/files/data_file.h"
+#include "framework/items/map_list.h"
 
 std::int16_t databaseVersion = K6580_DATABASE_VERSION;
 
@@ -43,6 +44,14 @@ int K6580DatabaseCount(const char*, int, const char*, int) {
     return -1;
 }
 
+int EncodeK6580Save(MAPLIST* mapList) {
+    const std::int16_t kept = databaseVersion;
+    databaseVersion = K6580_DATABASE_VERSION;
+    MapFieldsToItems(mapList);
+    databaseVersion = kept;
+    return 0;
+}
+
 const TOOL_PROFILE k6580Profile{
     .maxItemSize = 4096,
     .identityText = "K6580",
@@ -50,4 +59,5 @@ const TOOL_PROFILE k6580Profile{
     .checkProductVersion = CheckK6580ProductVersion,
     .getModelIdText = nullptr,
     .databaseCount = K6580DatabaseCount,
+    .encodeForSave = EncodeK6580Save,
 };

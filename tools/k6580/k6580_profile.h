@@ -27,6 +27,11 @@ int CheckK6580ProductVersion(const char* product, int productLength, const char*
 int K6580DatabaseCount(const char* radioType, int radioTypeLength, const char* version,
                        int versionLength);
 
+// A save: the fields are encoded in the layout of the version the save stamps ("0104"), whatever
+// radio or file set databaseVersion last, which then gets its value back (a programming keeps
+// coding for the radio that was read). 0.
+int EncodeK6580Save(MAPLIST* mapList);
+
 // MAX_ITEM_SIZE 4096, identity "K6580", version "0104", CheckK6580ProductVersion,
-// K6580DatabaseCount.
+// K6580DatabaseCount, EncodeK6580Save.
 extern const TOOL_PROFILE k6580Profile;
