@@ -58,6 +58,8 @@ inline constexpr int CMD_SHOW_FIELD_MESSAGE = 10067;
 inline constexpr int CMD_REFRESH_EDIT_MENU = 10068;
 inline constexpr int CMD_RESTORE_FIELD_COLOUR = 10069;
 inline constexpr int CMD_VALIDATE = 10070;  // also the notify reason of a validation pass
+// The colour manager passes it over.
+inline constexpr int CMD_COLOUR_IGNORED = 10071;
 
 // ---- Edit pages: CMD_OPEN_PAGE + n opens page n ------------------------------------------------
 inline constexpr int CMD_OPEN_PAGE = 11000;

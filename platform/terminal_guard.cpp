@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/dos/dos_drive.h"
 #include "platform/dos/dos_temp.h"
 #include "platform/services.h"
 
@@ -54,21 +55,23 @@ void WriteAll(int fd, const char* data, std::size_t length) {
     }
 }
 
-void RemoveTemporaryDirectoryFromSignal() {
+void RemoveTemporaryFilesFromSignal() {
     Services* set = InstalledServices();
-    if (set != nullptr && set->temp != nullptr) set->temp->RemoveFromSignal();
+    if (set == nullptr) return;
+    if (set->drives != nullptr) set->drives->State().pendingReplacement.RemoveFromSignal();
+    if (set->temp != nullptr) set->temp->RemoveFromSignal();
 }
 
 void OnTermination(int signal) {
     TerminalRestore();
-    RemoveTemporaryDirectoryFromSignal();
+    RemoveTemporaryFilesFromSignal();
     _exit(128 + signal);
 }
 
 #ifndef KPROG_SANITIZED
 void OnFatal(int signal) {
     TerminalRestore();
-    RemoveTemporaryDirectoryFromSignal();
+    RemoveTemporaryFilesFromSignal();
     raise(signal);  // the default action now (SA_RESETHAND)
 }
 #endif
@@ -121,6 +124,17 @@ void OnExit() {
 }
 
 }  // namespace
+
+TerminationSignalsBlocked::TerminationSignalsBlocked() {
+    sigset_t block;
+    sigemptyset(&block);
+    for (int s : TERMINATION_SIGNALS) sigaddset(&block, s);
+    sigprocmask(SIG_BLOCK, &block, &old_);
+}
+
+TerminationSignalsBlocked::~TerminationSignalsBlocked() {
+    sigprocmask(SIG_SETMASK, &old_, nullptr);
+}
 
 TerminalGuard::TerminalGuard(int fd) : fd_(fd) {
     if (fd_ >= 0 && isatty(fd_)) {
@@ -180,6 +194,7 @@ void InstallSignalHandlers() {
     Handle(SIGTSTP, &OnJobControl, SA_RESTART);
     Handle(SIGCONT, &OnJobControl, SA_RESTART);
     Handle(SIGPIPE, SIG_IGN, 0);
+    Handle(SIGXFSZ, SIG_IGN, 0);
     std::set_terminate(&OnTerminate);
     std::atexit(&OnExit);
 }
@@ -218,8 +233,9 @@ JobControl TakeJobControlRequest() {
 
 void Exit(int code) {
     TerminalRestore();  // nothing when the caller has restored it already
-    if (Services* set = InstalledServices(); set != nullptr && set->temp != nullptr) {
-        set->temp->Remove();
+    if (Services* set = InstalledServices(); set != nullptr) {
+        if (set->drives != nullptr) set->drives->State().pendingReplacement.RemoveFromSignal();
+        if (set->temp != nullptr) set->temp->Remove();
     }
     std::fflush(stdout);
     std::fflush(stderr);

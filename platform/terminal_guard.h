@@ -5,12 +5,26 @@
 // the terminal screen polls and acts on (suspend, SIGSTOP, resume with a full repaint).
 #pragma once
 
+#include <signal.h>
 #include <termios.h>
 
 #include <atomic>
 #include <cstddef>
 
 namespace platform {
+
+// Holds SIGTERM, SIGHUP, SIGINT and SIGQUIT back for its lifetime: their handlers read the
+// tables of temporary names and must never see one half changed, nor a step half done.
+class TerminationSignalsBlocked {
+  public:
+    TerminationSignalsBlocked();
+    ~TerminationSignalsBlocked();
+    TerminationSignalsBlocked(const TerminationSignalsBlocked&) = delete;
+    TerminationSignalsBlocked& operator=(const TerminationSignalsBlocked&) = delete;
+
+  private:
+    sigset_t old_;
+};
 
 class TerminalGuard {
   public:
@@ -51,9 +65,12 @@ class TerminalGuard {
 void TerminalRestore();
 
 // Installs, once per process: SIGTERM, SIGHUP, SIGINT, SIGQUIT restore the terminal, remove the
-// temporary directory and _exit(128 + signal); SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL restore
-// and re-raise (not in sanitizer builds, which report those themselves); SIGTSTP and SIGCONT
-// write to the self-pipe; SIGPIPE ignored; a terminate handler and an atexit hook that restore.
+// temporary directory and a replacement's pending name, and _exit(128 + signal); SIGABRT,
+// SIGSEGV, SIGBUS, SIGFPE, SIGILL restore, remove the same and re-raise (not in sanitizer builds,
+// which report those themselves); SIGTSTP and SIGCONT write to the self-pipe; SIGPIPE and
+// SIGXFSZ ignored (a closed pipe or a file-size limit fails the write, which reports it, instead
+// of killing the program with the terminal raw); a terminate handler and an atexit hook that
+// restore.
 // Must run before the terminal screen starts ncurses, so ncurses installs no SIGTSTP handler.
 void InstallSignalHandlers();
 
@@ -72,7 +89,7 @@ enum class JobControl { None, Stop, Continue };
 JobControl TakeJobControlRequest();
 
 // Ends the program at once: restores the terminal (unless done), removes the temporary
-// directory, flushes stdout, std::_Exit(code).
+// directory and a replacement's pending name, flushes stdout, std::_Exit(code).
 // Static destructors do not run (exit() would run them over a broken state).
 [[noreturn]] void Exit(int code);
 

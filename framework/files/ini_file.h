@@ -25,6 +25,10 @@ inline constexpr INI_KEY INI_FGRNDPALETTE = {"FGRNDPALETTE", "ZINC"};
 inline constexpr INI_KEY INI_BGRNDPALETTE = {"BGRNDPALETTE", "ZINC"};
 inline constexpr INI_KEY INI_PRINTERPORT = {"PRINTERPORT", "LPT1"};
 
+// What the windows that write settings tell the user when ZHL.INI (the %s) could not be written;
+// it then keeps what it had.
+inline constexpr const char* INI_NOT_WRITTEN = "ERROR! The settings could not be written to %s.";
+
 // The words a numeric key may hold. Looked up exactly, case sensitive, first row first.
 struct INI_KEYWORD {
     const char* text;

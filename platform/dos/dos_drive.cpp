@@ -66,6 +66,15 @@ int DosCriticalCode(int err, bool writing) {
     }
 }
 
+bool DosRaiseCriticalError(int err, bool writing) {
+    if (DosCriticalCode(err, writing) < 0) return false;
+    Services* set = InstalledServices();
+    if (set != nullptr && set->drives != nullptr) {
+        RaiseCritical(err, writing, set->drives->State().currentDrive);
+    }
+    return true;
+}
+
 }  // namespace platform
 
 using platform::services;

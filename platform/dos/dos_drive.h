@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/dos/dos_file.h"
+
 // Drives are numbered 1 = a: ... 26 = z:; the handler gets the drive 0-based (c: = 2).
 inline constexpr int DOS_DRIVE_C = 3;
 
@@ -29,6 +31,7 @@ struct DosState {
     std::string driveDirectory[27];  // the directory each drive was left in
     DOS_CRITICAL_HANDLER criticalHandler = nullptr;
     DOS_INTERRUPT_HANDLER vectors[256] = {};
+    PendingReplacement pendingReplacement;  // the temporary name of a save in progress
 };
 
 // The machine's drives. The state lives here so that a test's table brings a fresh one.
@@ -53,6 +56,11 @@ class RootDriveTable : public DriveTable {
 
 // The critical-error code of a device-type errno, or -1 for an ordinary error.
 int DosCriticalCode(int err, bool writing);
+
+// For the file services: a device-type errno (a write-protected medium, a device gone) goes to
+// the stored handler with the current drive, as the directory services do. True when err was
+// one. Nothing is called while no services are installed.
+bool DosRaiseCriticalError(int err, bool writing);
 
 }  // namespace platform
 

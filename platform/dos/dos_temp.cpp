@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,24 +10,10 @@
 #include <cstring>
 
 #include "platform/services.h"
+#include "platform/terminal_guard.h"
 
 namespace platform {
 namespace {
-
-// The handlers read the name table; they must not see it half written.
-class TerminationSignalsBlocked {
-  public:
-    TerminationSignalsBlocked() {
-        sigset_t block;
-        sigemptyset(&block);
-        for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&block, s);
-        sigprocmask(SIG_BLOCK, &block, &old_);
-    }
-    ~TerminationSignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-
-  private:
-    sigset_t old_;
-};
 
 std::string TemporaryBase() {
     const char* base = std::getenv("TMPDIR");

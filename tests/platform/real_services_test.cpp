@@ -37,8 +37,8 @@ TEST(RealServicesDeathTest, HoldsEveryRealServiceAndInstallsTheHandlers) {
                       s.speaker && s.shell && s.drives && s.temp && s.settings && s.bios && s.graph;
             ok = ok && s.screen == &screens && s.terminal == nullptr;
             ok = ok && Handled(SIGTERM) && Handled(SIGINT) && Handled(SIGHUP) && Handled(SIGQUIT) &&
-                 Handled(SIGTSTP) && Handled(SIGCONT) && Ignored(SIGPIPE) && !Handled(SIGWINCH) &&
-                 !Ignored(SIGCHLD);
+                 Handled(SIGTSTP) && Handled(SIGCONT) && Ignored(SIGPIPE) && Ignored(SIGXFSZ) &&
+                 !Handled(SIGWINCH) && !Ignored(SIGCHLD);
             platform::ScopedServices use(s);
             ok = ok && s.graph->Detect() == platform::GRAPH_NOT_DETECTED;
             std::_Exit(ok ? 0 : 1);

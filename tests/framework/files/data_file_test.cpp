@@ -18,6 +18,7 @@
 #include "framework/frame/io_frame.h"
 #include "framework/items/radio_item.h"
 #include "framework/tool_profile.h"
+#include "tests/fakes/unprivileged.h"
 
 namespace {
 
@@ -267,6 +268,27 @@ TEST_F(DataFileTest, ASaveReplacesTheOldFileAndKeepsItsPermissions) {
     EXPECT_EQ(fs::status(Path("a.dat")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Others({"a.dat"}), std::vector<std::string>{});
+}
+
+// A truncating writer would be refused these; the save through a new file must be too, though
+// the directory lets a rename through.
+TEST_F(DataFileTest, ASaveOverAFileTheUserMayNotWriteOrADanglingLinkIsRefused) {
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    ASSERT_TRUE(UNPRIVILEGED_SCOPE::HandOver(dir_));
+    fs::create_symlink(Path("nowhere.dat"), Path("dangling.dat"));
+    ITEM_LIST items;
+    {
+        UNPRIVILEGED_SCOPE nobody;
+        if (!nobody.Active()) GTEST_SKIP() << "cannot give up root's rights here";
+        std::ofstream(Path("kept.dat")) << "old";
+        ASSERT_EQ(chmod(Path("kept.dat").c_str(), 0444), 0);
+        EXPECT_EQ(file_.WriteItems(items, Path("kept.dat")), -1);
+        EXPECT_EQ(file_.WriteItems(items, Path("dangling.dat")), -1);
+    }
+    EXPECT_EQ(FileBytes(Path("kept.dat")), "old");
+    EXPECT_TRUE(fs::is_symlink(Path("dangling.dat")));
+    EXPECT_FALSE(fs::exists(Path("nowhere.dat")));
+    EXPECT_EQ(Others({"kept.dat", "dangling.dat"}), std::vector<std::string>{});
 }
 
 TEST_F(DataFileTest, TheModelHookGivesTheIdentityOrRefusesTheSave) {

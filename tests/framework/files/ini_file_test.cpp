@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/fakes/fake_services.h"
+#include "tests/fakes/unprivileged.h"
 
 namespace {
 
@@ -238,6 +239,29 @@ TEST_F(IniFile, ASettingsFileThatCannotBeReadIsNeverReplaced) {
     char buffer[8];
     EXPECT_EQ(ReadIniString("COMPORT", buffer, sizeof buffer, "COM1"), -1);
     EXPECT_STREQ(buffer, "COM1");
+}
+
+TEST_F(IniFile, ASettingsFileTheUserMayNotWriteOrADanglingLinkIsNeverReplaced) {
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    ASSERT_TRUE(UNPRIVILEGED_SCOPE::HandOver(dir_));
+    const std::string before = "COMPORT = \"COM1\"\r\n";
+    {
+        UNPRIVILEGED_SCOPE nobody;
+        if (!nobody.Active()) GTEST_SKIP() << "cannot give up root's rights here";
+        Put(before);
+        ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
+        EXPECT_EQ(WriteIniString("COMPORT", "COM2", 32, ""), -1);
+    }
+    EXPECT_EQ(Content(), before);
+    EXPECT_EQ(Entries(), 1);
+
+    unlink(path_.c_str());
+    ASSERT_EQ(symlink((dir_ + "/elsewhere.ini").c_str(), path_.c_str()), 0);
+    EXPECT_EQ(WriteIniString("COMPORT", "COM2", 32, ""), -1);
+    struct stat st {};
+    ASSERT_EQ(lstat(path_.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Entries(), 1);
 }
 
 TEST_F(IniFile, NoDirectoryNoFile) {

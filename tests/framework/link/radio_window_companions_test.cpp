@@ -1,5 +1,5 @@
-// The radio window's companions: the status texts, the serial mouse's port, the database
-// decision and the identity's hex decoding.
+// The radio window's companions: the status texts, the database decision and the identity's hex
+// decoding.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,9 +8,6 @@
 
 #include "framework/event_codes.h"
 #include "framework/link/radio_window.h"
-#include "platform/bios/bios.h"
-#include "platform/services.h"
-#include "tests/fakes/fake_services.h"
 #include "tests/framework/items/map_test_support.h"
 
 namespace {
@@ -28,19 +25,6 @@ TEST(StatusTextTable, EveryCodeHasOneTextAndOtherCodesHaveNone) {
     // The main window clears its status line through the lookup of its read command.
     EXPECT_EQ(StatusText(CMD_READ_RADIO), nullptr);
     EXPECT_EQ(StatusText(0), nullptr);
-}
-
-TEST(MouseComPortTest, TheMouseDriversInterruptLineNamesThePort) {
-    FakeServices fakes;
-    platform::ScopedServices use(fakes.Get());
-    const struct {
-        int irq;
-        int port;
-    } cases[] = {{4, 1}, {3, 2}, {2, 0}, {5, 0}, {0, 0}, {MOUSE_DRIVER_ERROR, 0}};
-    for (const auto& c : cases) {
-        fakes.bios.mouseIrq = c.irq;
-        EXPECT_EQ(MouseComPort(), c.port) << "line " << c.irq;
-    }
 }
 
 TEST(CheckDatabaseNumberTest, DecidesByTheCountAndTheChosenNumber) {

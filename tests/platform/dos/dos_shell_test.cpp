@@ -84,6 +84,7 @@ TEST_F(Shell, TheShellStartsWithDefaultSignalsAndNoneOfOurDescriptors) {
     std::FILE* held = DosCreateSpoolFile(spool);
     ASSERT_NE(held, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    signal(SIGXFSZ, SIG_IGN);
     setenv("SHELL",
            // The masks are read by a program that replaces the shell (exec), so they are the
            // ones the shell started with: while the shell itself waits for a child it blocks
@@ -107,6 +108,8 @@ TEST_F(Shell, TheShellStartsWithDefaultSignalsAndNoneOfOurDescriptors) {
     EXPECT_EQ(classic("SigIgn:\t"), 0u) << state;
     EXPECT_EQ(state.find(spool), std::string::npos) << state;
     std::fclose(held);
+    signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
 }
 
 TEST_F(Shell, AShellThatCannotBeStartedGivesTheSystemsErrorText) {
