@@ -4,11 +4,13 @@
 #include <cinttypes>
 
 #include "framework/fields/fi_item.h"
+#include "framework/files/critical_error.h"
 #include "framework/forms/colour_schemes.h"
 #include "framework/forms/message_system.h"
 #include "framework/forms/print_spooler.h"
 #include "framework/framework_globals.h"
 #include "framework/items/map_list.h"
+#include "framework/link/io_msg.h"
 #include "framework/main/application_profile.h"
 #include "framework/main/main_window.h"
 #include "framework/tool_profile.h"
@@ -56,6 +58,8 @@ int MAIN_PROGRAM::StartUp(int argc, const char* const* argv) {
     NoteHeap();
     FindHelpFile();
     ApplyColours();
+    // A failing disk call returns an error instead of asking the user.
+    DosSetCriticalErrorHandler(CriticalErrorHandler);
     HookVectors();
     if (!MakeDisplay(argc, argv)) {
         RestorePrintScreen();
@@ -96,8 +100,7 @@ void MAIN_PROGRAM::ApplyColours() {
     ApplySettingsColours();
 }
 
-// No disk error asks the user: the critical-error handler fails the call instead. Print Screen
-// does nothing while the tool runs.
+// Print Screen does nothing while the tool runs.
 void MAIN_PROGRAM::HookVectors() {
     savedPrintScreen = DosGetVector(PRINT_SCREEN_VECTOR);
     DosSetVector(PRINT_SCREEN_VECTOR, PrintScreenHandler);
@@ -144,6 +147,7 @@ void MAIN_PROGRAM::AddDevices() {
     KitEventManagerAdd(*eventManager, new KIT_MOUSE(DEV_STATE_ON, MOUSE_IMAGE_WAIT));
     KitEventManagerAdd(*eventManager, new KIT_CURSOR(DEV_STATE_OFF, CURSOR_INSERT));
     KitEventManagerAdd(*eventManager, new PRINT_SPOOLER);
+    KitEventManagerAdd(*eventManager, new IO_MSG);
 }
 
 void MAIN_PROGRAM::WarnOfLittleHeap() {

@@ -7,12 +7,16 @@
 #include "framework/event_codes.h"
 #include "framework/fields/fi_item.h"
 #include "framework/files/data_file.h"
+#include "framework/forms/colour_manager.h"
+#include "framework/forms/defaults_window.h"
+#include "framework/forms/file_window.h"
 #include "framework/forms/form_window.h"
 #include "framework/forms/message_system.h"
 #include "framework/forms/password_window.h"
 #include "framework/forms/status_line.h"
 #include "framework/forms/yes_no_box.h"
 #include "framework/framework_globals.h"
+#include "framework/link/radio_window.h"
 #include "framework/main/application_profile.h"
 #include "framework/main/main_pages.h"
 #include "framework/windows/access_item.h"
@@ -89,6 +93,9 @@ const MAIN_WINDOW::COMMAND MAIN_WINDOW::COMMANDS[] = {
     {SYS_CURRENT, &MAIN_WINDOW::Current},
     {CMD_PRINT, &MAIN_WINDOW::Print},
     {CMD_DOS_SHELL, &MAIN_WINDOW::DosShell},
+    {CMD_COLOURS, &MAIN_WINDOW::Colours},
+    {CMD_DEFAULTS, &MAIN_WINDOW::Defaults},
+    {CMD_READ_RADIO, &MAIN_WINDOW::ReadRadio},
     {CMD_PROGRAM_RADIO, &MAIN_WINDOW::AskValidation},
     {CMD_LOAD, &MAIN_WINDOW::Load},
     {CMD_SAVE, &MAIN_WINDOW::Save},
@@ -109,7 +116,9 @@ MAIN_WINDOW::MAIN_WINDOW(MAPLIST* mapList, FI_LIST* fieldList)
     : KIT_WINDOW(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT, OF_NO_FLAGS, OAF_LOCKED,
                  WINDOW_HELP_CONTEXT),
       mapList(mapList),
-      fieldList(fieldList) {
+      fieldList(fieldList),
+      builtInPaletteMap(kitBuiltInPaletteMap),
+      builtInBackground(&kitBuiltInBackgroundPalette) {
     const APPLICATION_PROFILE& profile = GetApplicationProfile();
     *this + new KIT_BORDER + new KIT_MAXIMIZE_BUTTON +
         new KIT_TITLE(profile.windowTitle, OF_BORDER | OF_CENTER | OF_SHARED_TEXT);
@@ -251,6 +260,24 @@ int MAIN_WINDOW::DosShell(const KIT_EVENT& event) {
     return event.type;
 }
 
+int MAIN_WINDOW::Colours(const KIT_EVENT& event) {
+    ShowWindow(new COLOUR_MANAGER(builtInPaletteMap, builtInBackground));
+    dataFlags |= DATA_FLAG_PALETTES;
+    return event.type;
+}
+
+int MAIN_WINDOW::Defaults(const KIT_EVENT& event) {
+    ShowWindow(new DEFAULTS_WINDOW);
+    return event.type;
+}
+
+// The status texts have none for a read: the line is emptied.
+int MAIN_WINDOW::ReadRadio(const KIT_EVENT& event) {
+    SetStatus("");
+    OpenRadioWindow(CMD_READ_RADIO);
+    return event.type;
+}
+
 int MAIN_WINDOW::AskValidation(const KIT_EVENT& event) {
     for (const VALIDATION_QUESTION& question : VALIDATION_QUESTIONS) {
         if (question.command != event.type) continue;
@@ -378,9 +405,13 @@ void MAIN_WINDOW::WriteFile() {
     ReportOkMessage("%s", failure.c_str());
 }
 
-void MAIN_WINDOW::OpenFileWindow(int /*operation*/) {}
+void MAIN_WINDOW::OpenFileWindow(int operation) {
+    ShowWindow(new FILE_WINDOW(this, startDrive, startDirectory, mapList, operation));
+}
 
-void MAIN_WINDOW::OpenRadioWindow(int /*operation*/) {}
+void MAIN_WINDOW::OpenRadioWindow(int operation) {
+    ShowWindow(new RADIO_WINDOW(mapList, operation, fieldList));
+}
 
 // ---- The exit box ------------------------------------------------------------------------------
 
@@ -414,63 +445,4 @@ int ConfirmExit(KIT_DISPLAY* display, KIT_EVENT_MANAGER* /*eventManager*/,
     }
     KitWindowManagerAdd(*windowManager, box);
     return EXIT_BOX_SHOWN;
-}
-
-// ---- Palettes ----------------------------------------------------------------------------------
-
-namespace {
-
-// By kit class: borders, buttons, strings, titles, items, numbers and the other leaves take the
-// map; texts, menus, bars, scroll bars, windows, combo boxes and lists pass it on inside them;
-// bar items and system buttons pass it on to their menus.
-constexpr int LEAF_CLASSES[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 16, 17, 19, 24};
-constexpr int CONTAINER_CLASSES[] = {15, 23, 1002, 1004, 1005, 1007, 1008, 1009, 1010, 1011};
-constexpr int MENU_OWNER_CLASSES[] = {OBJ_MENU_BAR_ITEM, OBJ_SYSTEM_BUTTON};
-
-template <std::size_t N>
-bool In(const int (&classes)[N], int id) {
-    return std::find(std::begin(classes), std::end(classes), id) != std::end(classes);
-}
-
-void RefreshObject(KIT_WINDOW_OBJECT* object);
-
-// A text is no window: its one inner object is its scroll bar.
-void RefreshInside(KIT_WINDOW_OBJECT* object) {
-    if (auto* window = dynamic_cast<KIT_WINDOW*>(object)) {
-        RefreshPalettes(window);
-    } else if (auto* text = dynamic_cast<KIT_TEXT*>(object)) {
-        if (text->ScrollBar() != nullptr) RefreshObject(text->ScrollBar());
-    }
-}
-
-void RefreshMenu(KIT_WINDOW_OBJECT* object) {
-    KIT_POPUP_MENU* menu = nullptr;
-    if (auto* item = dynamic_cast<KIT_MENU_BAR_ITEM*>(object)) menu = item->Menu();
-    if (auto* button = dynamic_cast<KIT_SYSTEM_BUTTON*>(object)) menu = button->Menu();
-    if (menu != nullptr) RefreshPalettes(menu);
-}
-
-void RefreshObject(KIT_WINDOW_OBJECT* object) {
-    const int id = object->KitClassId();
-    if (In(LEAF_CLASSES, id)) {
-        object->paletteMap = kitPaletteMap;
-    } else if (In(CONTAINER_CLASSES, id)) {
-        object->paletteMap = kitPaletteMap;
-        RefreshInside(object);
-    } else if (In(MENU_OWNER_CLASSES, id)) {
-        object->paletteMap = kitPaletteMap;
-        RefreshMenu(object);
-    }
-}
-
-}  // namespace
-
-void RefreshPalettes(KIT_WINDOW* window) {
-    if (window == nullptr) return;
-    for (KIT_WINDOW_OBJECT* o = window->First(); o != nullptr; o = o->NextObject()) {
-        RefreshObject(o);
-    }
-    for (KIT_WINDOW_OBJECT* o = window->SupportFirst(); o != nullptr; o = o->NextObject()) {
-        RefreshObject(o);
-    }
 }

@@ -59,10 +59,10 @@ class MAIN_WINDOW : public KIT_WINDOW {
     std::string messageText;
     std::uint8_t reopenEditMenu = 0;
     KIT_MENU_BAR_ITEM* editMenuItem = nullptr;
-    // The colours the kit had before the settings were applied, for the colour manager; main
-    // sets them.
-    const KIT_PALETTE_MAP_ENTRY* builtInPaletteMap = nullptr;
-    const KIT_PALETTE* builtInBackground = nullptr;
+    // The colours the kit had before the settings were applied, for the colour manager: the
+    // kit's own unless main sets them.
+    const KIT_PALETTE_MAP_ENTRY* builtInPaletteMap;
+    const KIT_PALETTE* builtInBackground;
 
     // The window is shown with KitWindowManagerAdd; after a full-screen page the Edit menu
     // drops down again once the main window is current.
@@ -120,6 +120,3 @@ class MAIN_WINDOW : public KIT_WINDOW {
 // the request alone does not end the program; its OK does (EVT_EXIT), its Cancel closes it.
 int ConfirmExit(KIT_DISPLAY* display, KIT_EVENT_MANAGER* eventManager,
                 KIT_WINDOW_MANAGER* windowManager);
-
-// Every object of the window, its menus and inner windows too, takes the current kitPaletteMap.
-void RefreshPalettes(KIT_WINDOW* window);

@@ -15,6 +15,7 @@
 
 #include "framework/event_codes.h"
 #include "framework/fields/fi_item.h"
+#include "framework/files/critical_error.h"
 #include "framework/forms/message_system.h"
 #include "framework/framework_globals.h"
 #include "framework/items/map_list.h"
@@ -131,9 +132,10 @@ TEST_F(MainProgram, StartUpShowsTheMainWindowOverTheBuiltConfiguration) {
     EXPECT_EQ(program->mapList->Count(), 3);
     EXPECT_EQ(app.log, (std::vector<std::string>{"reset"}));
     EXPECT_EQ(program->eventManager->QueueSize(), 100);
-    const int devices[] = {DEV_KEYBOARD, DEV_CURSOR, DEV_MOUSE, DEV_PRINT_SPOOLER};
+    const int devices[] = {DEV_KEYBOARD, DEV_CURSOR, DEV_MOUSE, DEV_IO_MSG, DEV_PRINT_SPOOLER};
     for (int type : devices) EXPECT_NE(program->eventManager->Device(type), nullptr) << type;
     EXPECT_EQ(DosGetVector(5), PrintScreenHandler);
+    EXPECT_EQ(fakes.drives.State().criticalHandler, CriticalErrorHandler);
     program->display->Refresh(true);
     EXPECT_EQ(Screen().Row(15),
               "     ║Untitled                                                            ║     ");

@@ -13,11 +13,15 @@
 #include "framework/event_codes.h"
 #include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_string.h"
+#include "framework/forms/colour_manager.h"
 #include "framework/forms/colour_schemes.h"
+#include "framework/forms/defaults_window.h"
+#include "framework/forms/file_window.h"
 #include "framework/forms/form_window.h"
 #include "framework/forms/status_line.h"
 #include "framework/forms/yes_no_box.h"
 #include "framework/framework_globals.h"
+#include "framework/link/radio_window.h"
 #include "framework/report_message.h"
 #include "framework/windows/access_item.h"
 #include "platform/bios/printer.h"
@@ -282,13 +286,50 @@ TEST_F(MainWindow, ARefusedFieldStopsTheValidationAndWhatWouldFollow) {
     }
 }
 
-TEST_F(MainWindow, APassedValidationSaysSoBeforeWhatFollows) {
+// The window a command opened: its kind and operation ("file 10011"), or its title.
+std::string Opened(KIT_WINDOW* window) {
+    if (auto* file = dynamic_cast<FILE_WINDOW*>(window)) {
+        return "file " + std::to_string(file->operation);
+    }
+    if (auto* radio = dynamic_cast<RADIO_WINDOW*>(window)) {
+        return "radio " + std::to_string(radio->operation);
+    }
+    if (dynamic_cast<COLOUR_MANAGER*>(window) != nullptr) return "colours";
+    if (dynamic_cast<DEFAULTS_WINDOW*>(window) != nullptr) return "defaults";
+    return "(other)";
+}
+
+struct OpenCase {
+    int command;
+    const char* opened;
+    const char* status;  // on the status line once it is open; null: the file name
+};
+
+TEST_F(MainWindow, EachDialogCommandOpensItsWindowAndAValidatedOneSaysSoFirst) {
+    const OpenCase cases[] = {
+        {CMD_LOAD, "file 10009", nullptr},
+        {CMD_SAVE_AS_NO_VALIDATION, "file 10011", nullptr},
+        {CMD_SAVE_AS_VALIDATED, "file 10011", MAIN_VALIDATION_FINISHED},
+        {CMD_READ_RADIO, "radio 10007", ""},
+        {CMD_PROGRAM_NO_VALIDATION, "radio 10008", ""},
+        {CMD_PROGRAM_VALIDATED, "radio 10008", ""},
+        {CMD_COLOURS, "colours", nullptr},
+        {CMD_DEFAULTS, "defaults", nullptr},
+    };
     Start();
-    const int commands[] = {CMD_SAVE_AS_VALIDATED, CMD_PROGRAM_VALIDATED};
-    for (int command : commands) {
-        SCOPED_TRACE(command);
-        Post(command);
-        EXPECT_EQ(Status(), command == CMD_PROGRAM_VALIDATED ? "" : MAIN_VALIDATION_FINISHED);
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        dataFlags = 0;
+        main->ShowFileName();
+        Post(c.command);
+        EXPECT_EQ(Opened(Front()), c.opened);
+        EXPECT_EQ(Status(), c.status != nullptr ? c.status : main->fileName);
+        EXPECT_EQ(main->reopenEditMenu, 0);
+        EXPECT_EQ(dataFlags & DATA_FLAG_PALETTES,
+                  c.command == CMD_COLOURS ? DATA_FLAG_PALETTES : 0);
+        dataFlags = 0;
+        Post(EVT_CLOSE);
+        EXPECT_EQ(Front(), main);
     }
 }
 
@@ -353,6 +394,10 @@ TEST_F(MainWindow, LoadAndNewWarnOnlyAfterAChangeAndCancelKeepsEverything) {
             EXPECT_TRUE(messages.Texts().empty());
         }
         EXPECT_EQ(Value(1), c.dropped ? "ok" : "edited");
+        // Load then asks for the file.
+        const bool asked = c.dropped && c.command == CMD_LOAD;
+        EXPECT_EQ(Opened(Front()), asked ? "file 10009" : "(other)");
+        if (asked) Post(EVT_CLOSE);
         EXPECT_EQ(app.log,
                   c.dropped ? std::vector<std::string>{"reset"} : std::vector<std::string>{});
         EXPECT_EQ(dataFlags, c.dropped ? 0 : DATA_FLAG_CHANGED);
