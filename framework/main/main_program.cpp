@@ -86,12 +86,16 @@ void MAIN_PROGRAM::NoteHeap() {
     smallestHeap = HeapFreeBytes();
 }
 
-// Beside the program, found by the program's own path, never by argv[0] or the current
-// directory; a path of any length.
-void MAIN_PROGRAM::FindHelpFile() {
+std::string HelpFilePath(const std::string& programPath) {
     std::string drive, directory, name, extension;
-    PathSplit(DosProgramPath(), drive, directory, name, extension);
-    helpFilePath = PathMerge(drive, directory, name, HELP_EXTENSION);
+    PathSplit(programPath, drive, directory, name, extension);
+    return PathMerge(drive, directory, name, HELP_EXTENSION);
+}
+
+// Beside the program, found by the program's own path, never by argv[0] or the current
+// directory.
+void MAIN_PROGRAM::FindHelpFile() {
+    helpFilePath = HelpFilePath(DosProgramPath());
 }
 
 void MAIN_PROGRAM::ApplyColours() {

@@ -113,5 +113,9 @@ void PrintScreenHandler();
 // The running program (for the handlers), or null.
 MAIN_PROGRAM* RunningProgram();
 
+// The help file of a program: its path with ".txt" in place of its extension (or added), of any
+// length.
+std::string HelpFilePath(const std::string& programPath);
+
 // A first argument whose second character is "t" or "T" ("/t", "-T") asks for text mode.
 bool TextModeRequested(int argc, const char* const* argv);

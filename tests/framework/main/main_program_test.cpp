@@ -141,12 +141,17 @@ TEST_F(MainProgram, StartUpShowsTheMainWindowOverTheBuiltConfiguration) {
               "     ║Untitled                                                            ║     ");
 }
 
-TEST_F(MainProgram, TheHelpFileIsTheProgramsOwnPathWithTxt) {
+TEST_F(MainProgram, TheHelpFileIsTheProgramsOwnPathWithTxtHoweverLong) {
+    const std::string deep = "/" + std::string(120, 'd') + "/" + std::string(120, 'e') + "/kprog80";
+    const std::pair<std::string, std::string> cases[] = {
+        {"/usr/local/bin/kprog80", "/usr/local/bin/kprog80.txt"},
+        {"/opt/tools/kprog80.bin", "/opt/tools/kprog80.txt"},
+        {"/opt/v1.2/kprog80", "/opt/v1.2/kprog80.txt"},
+        {deep, deep + ".txt"},
+    };
+    for (const auto& [program, help] : cases) EXPECT_EQ(HelpFilePath(program), help) << program;
     ASSERT_EQ(Start(), 0);
-    std::string drive, directory, name, extension;
-    PathSplit(DosProgramPath(), drive, directory, name, extension);
-    EXPECT_EQ(program->helpFilePath, directory + name + ".txt");
-    EXPECT_EQ(program->helpFilePath.substr(0, 1), "/");
+    EXPECT_EQ(program->helpFilePath, HelpFilePath(DosProgramPath()));
 }
 
 TEST_F(MainProgram, StartUpWarnsWithLessHeapThanTheToolsThreshold) {
