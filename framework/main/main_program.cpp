@@ -9,6 +9,7 @@
 #include "framework/forms/message_system.h"
 #include "framework/forms/print_spooler.h"
 #include "framework/framework_globals.h"
+#include "framework/help/help_system.h"
 #include "framework/items/map_list.h"
 #include "framework/link/io_msg.h"
 #include "framework/main/application_profile.h"
@@ -175,9 +176,10 @@ void MAIN_PROGRAM::BuildConfiguration() {
     if (profile.fieldsReset != nullptr) profile.fieldsReset();
 }
 
-// The help system reads helpFilePath and indexes profile.helpTopicCount topics, default topic 1;
-// until it is made, F1 shows nothing.
-void MAIN_PROGRAM::CreateHelpSystem() {}
+void MAIN_PROGRAM::CreateHelpSystem() {
+    helpSystem.reset(InstallHelpSystem(helpFilePath, fieldList.get(), windowManager.get(),
+                                       profile.helpTopicCount));
+}
 
 void MAIN_PROGRAM::DeleteMessageSystem() {
     if (kitErrorSystem == messageSystem.get()) kitErrorSystem = nullptr;

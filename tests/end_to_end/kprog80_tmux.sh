@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # kprog80 in tmux, driven as a technician would: keys go in with send-keys, the pane is compared
 # with the expected text, the files the program writes are compared as bytes.
-#   1. A page from the Edit menu, printed to KPROG_LPT1=file:...; a field left with a refused
-#      value (the message shown) and with a good one; Save As; Quit through the exit box.
+#   1. A page from the Edit menu, printed to KPROG_LPT1=file:...; a field's help; a field left
+#      with a refused value (the message shown) and with a good one; Save As; Quit through the
+#      exit box.
 #   2. Load that file and see the value; save it again to the same bytes; New; Read from the
 #      simulated radio on a pseudo-terminal through KPROG_COM1; change a value and Program it
 #      back; the radio then holds what a save of the same configuration holds; the shell and back.
@@ -192,11 +193,16 @@ wait_size "$work/printer.txt" "$(stat -c %s "$fixtures/k6580/specifications.prn"
 same_bytes "$work/printer.txt" "$fixtures/k6580/specifications.prn" "the printout"
 close_page $s
 
-# Options (I): the Backlighting Timer (1 to 15 s) refuses 20 and takes 7; the page is then
-# validated on closing.
+# Options (I): F1 shows the help of its first field with the field's value; the Backlighting
+# Timer (1 to 15 s) refuses 20 and takes 7; the page is then validated on closing.
 open_page $s 1
 expect_line $s 1 "╔[≡]═════════════════════════════ Options (I) ══════════════════════════════[↑]╗"
 expect_line $s 23 "$(options_line_23 3)"
+tm send-keys -t $s F1
+expect_line $s 6 "│      Tx ╔[≡]══════════════════ Tx DCS Polarity ══════════════════[↑]╗        │"
+expect_line $s 10 "│      SEL║Now: Normal.                                              ░║        │"
+tm send-keys -t $s Escape
+expect_gone $s "Now: Normal."
 tm send-keys -t $s BTab 20 Tab
 expect $s "ERROR! Out of bounds - 20 is greater"
 expect $s "than 15"

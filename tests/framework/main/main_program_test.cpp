@@ -18,6 +18,7 @@
 #include "framework/files/critical_error.h"
 #include "framework/forms/message_system.h"
 #include "framework/framework_globals.h"
+#include "framework/help/help_system.h"
 #include "framework/items/map_list.h"
 #include "framework/main/main_window.h"
 #include "platform/dos/dos_drive.h"
@@ -136,6 +137,11 @@ TEST_F(MainProgram, StartUpShowsTheMainWindowOverTheBuiltConfiguration) {
     for (int type : devices) EXPECT_NE(program->eventManager->Device(type), nullptr) << type;
     EXPECT_EQ(DosGetVector(5), PrintScreenHandler);
     EXPECT_EQ(fakes.drives.State().criticalHandler, CriticalErrorHandler);
+    auto* help = dynamic_cast<HELP_SYSTEM*>(program->helpSystem.get());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(kitHelpSystem, help);
+    EXPECT_EQ(help->helpFileName, program->helpFilePath);
+    EXPECT_EQ(help->fieldList, program->fieldList.get());
     program->display->Refresh(true);
     EXPECT_EQ(Screen().Row(15),
               "     ║Untitled                                                            ║     ");
@@ -204,6 +210,7 @@ TEST_F(MainProgram, ShutDownTakesEverythingDownAndThenReportsTheHeap) {
     EXPECT_EQ(kitDisplay, nullptr);
     EXPECT_EQ(kitWindowManager, nullptr);
     EXPECT_EQ(kitErrorSystem, nullptr);
+    EXPECT_EQ(kitHelpSystem, nullptr);
     EXPECT_EQ(editMenu, nullptr);
     EXPECT_EQ(DosGetVector(5), SomeHandler);
     EXPECT_EQ(RunningProgram(), nullptr);
