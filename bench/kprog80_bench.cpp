@@ -1,10 +1,10 @@
 // kprog80 on the memory screen of the tests: its start-up up to the first drawn main window
 // (heap figures, colours, display, managers and devices, the main window, the K6580 field table
-// and item map), the opening of each edit page up to its first drawing, and the final validation
-// of every page over a full configuration. "Full" is every K6580 table at its largest number of
-// rows (both channel pages 50, scan groups and symbols 20, status display 100, preset channel
-// signalling 20), with values every rule accepts. Targets: start-up <= 50 ms, a page <= 20 ms,
-// the final validation <= 100 ms.
+// and item map, the help system indexing kprog80's help file), the opening of each edit page up to
+// its first drawing, and the final validation of every page over a full configuration. "Full" is
+// every K6580 table at its largest number of rows (both channel pages 50, scan groups and symbols
+// 20, status display 100, preset channel signalling 20), with values every rule accepts. Targets:
+// start-up <= 50 ms, a page <= 20 ms, the final validation <= 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
