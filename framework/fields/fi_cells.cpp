@@ -49,9 +49,14 @@ int EnablePage(FI_ITEM* /*item*/, int enable, const char* title) {
         auto* menuItem = dynamic_cast<KIT_POPUP_ITEM*>(entry);
         if (menuItem == nullptr || menuItem->Text() == nullptr) continue;
         if (std::strncmp(menuItem->Text(), title, 255) != 0) continue;
-        if (auto* access = dynamic_cast<ACCESS_ITEM*>(menuItem)) access->locked = 1;
+        auto* access = dynamic_cast<ACCESS_ITEM*>(menuItem);
+        if (access != nullptr) access->locked = 1;
         if (enable == 0) {
             menuItem->objectFlags |= OF_NON_SELECTABLE;
+        } else if (enable == 1 && access != nullptr) {
+            // The access-level pass leaves a locked item alone, so the level is applied here:
+            // no rule opens a page the user's word does not reach.
+            access->EnableByAccessLevel(accessLevel);
         } else if (enable == 1) {
             menuItem->objectFlags &= ~OF_NON_SELECTABLE;
         }
