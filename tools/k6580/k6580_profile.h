@@ -28,8 +28,8 @@ int K6580DatabaseCount(const char* radioType, int radioTypeLength, const char* v
                        int versionLength);
 
 // A save's encoding: a data file is stamped "0104", so it holds that version's layouts whatever
-// radio or file set databaseVersion last (a read or load without item 23 leaves the older version
-// in force, for the programming of that radio, which reads the radio's version again anyway).
+// radio or file set databaseVersion last (a programming codes for the radio's own version, which
+// its identity check sets again just before). Every encoding pass ends at 104. 0.
 int EncodeK6580Save(MAPLIST* mapList);
 
 // MAX_ITEM_SIZE 4096, identity "K6580", version "0104", CheckK6580ProductVersion,
