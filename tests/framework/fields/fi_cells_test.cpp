@@ -149,6 +149,18 @@ TEST_F(EditMenu, EnablePageOpensAnAccessItemOnlyFromItsLevel) {
     EXPECT_EQ(plain->objectFlags & OF_NON_SELECTABLE, 0);
 }
 
+TEST_F(EditMenu, APageIsOpenWhileItsItemCanBeChosen) {
+    EXPECT_EQ(PageIsOpen("Channels"), 1);
+    EnablePage(nullptr, 0, "Channels");
+    EXPECT_EQ(PageIsOpen("Channels"), 0);
+    accessLevel = 2;
+    EnablePage(nullptr, 1, "Scan Groups");
+    EXPECT_EQ(PageIsOpen("Scan Groups"), 0) << "below its level";
+    EXPECT_EQ(PageIsOpen("channels"), 0) << "no such item";
+    editMenu = nullptr;
+    EXPECT_EQ(PageIsOpen("Scan Groups"), 0) << "no Edit menu";
+}
+
 TEST_F(EditMenu, EnablePageFindsNothingForAnotherTitle) {
     EXPECT_NE(EnablePage(nullptr, 0, "channels"), 0) << "case counts";
     EXPECT_NE(EnablePage(nullptr, 0, "Channel"), 0);
