@@ -219,6 +219,22 @@ TEST_F(TrunkedApplication, TheEditItemsFollowTheModelAndTheAccessWordTogether) {
     }
 }
 
+// With no word the radio model is the only open cell of Specifications: Tab takes the choice
+// all the same, and the model's pages open.
+TEST_F(TrunkedApplication, WithNoWordTheModelIsChosenOnSpecificationsAndOpensItsPages) {
+    Start();
+    Enter("");
+    Post(CMD_OPEN_PAGE);
+    ASSERT_NE(dynamic_cast<SPECIFICATIONS_PAGE*>(Front()), nullptr);
+    messages.Clear();
+    desk->Key(RAW_DOWN);
+    desk->Key(RAW_TAB);
+    EXPECT_EQ(radioModel->GetValue(0), MODEL_K6590);
+    EXPECT_EQ(currentRadioModel, MODEL_K6590);
+    EXPECT_EQ(OpenPages(), EVERY_MODEL);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+}
+
 TEST_F(TrunkedApplication, AWrongWordThenOkLetsTheUserTryAgainAndCancelEndsTheProgram) {
     Start();
     messages.answers = {MESSAGE_OK};
