@@ -376,12 +376,16 @@ void RADIO_WINDOW::StepReadItems() {
 }
 
 // A read replaces the whole configuration, as a load does: every field starts from its default,
-// so nothing of the configuration before survives where the radio holds no item.
+// so nothing of the configuration before survives where the radio holds no item. What the
+// identity check set from the radio's identity (kprog60t's model, with its pages) is set again
+// after the reset, as a load has it, since the items decoded next rely on it.
 void RADIO_WINDOW::StepMapItems() {
     ShowStatus(StatusText(RADIO_STEP_MAP_ITEMS));
     progressBar->SetPercent(0);
     if (Reading()) {
         ResetAllFields(fieldList_);
+        CheckProductVersion(radioTypeText, radioTypeLength, databaseVersionText,
+                            databaseVersionLength);
         MapItemsToFields(mapList, CMD_READ_RADIO);
         dataFlags |= DATA_FLAG_CHANGED;
     } else {

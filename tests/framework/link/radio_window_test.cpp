@@ -140,6 +140,26 @@ TEST_F(RadioWindowTest, NothingOfThePreviousConfigurationSurvivesARead) {
     EXPECT_EQ(alpha->GetScaledValue(0), 0x2A);
 }
 
+// A tool whose identity check sets a field (kprog60t's radio model) finds it set after the read,
+// although every field was given its default before the items were decoded.
+FI_ENUM* identityChoice = nullptr;
+int CheckAndSetChoice(const char* product, int length, const char* version, int versionLength) {
+    if (identityChoice != nullptr) identityChoice->SetEnumPosition(2, 0);
+    return CheckTestProduct(product, length, version, versionLength);
+}
+
+TEST_F(RadioWindowTest, WhatTheIdentityCheckSetsSurvivesTheResetOfARead) {
+    profile_.checkProductVersion = CheckAndSetChoice;
+    identityChoice = choice;
+    choice->SetEnumPosition(1, 0);
+    alpha->SetStoredValue(77, 0);
+    Open(CMD_READ_RADIO);
+    identityChoice = nullptr;
+    EXPECT_EQ(choice->GetEnumPosition(0), 2);
+    EXPECT_EQ(alpha->GetScaledValue(0), 0x2A);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(RadioWindowTest, AnEmptyRadioLeavesNothingOfTheConfigurationBefore) {
     alpha->SetStoredValue(99, 0);
     choice->SetEnumPosition(2, 0);
