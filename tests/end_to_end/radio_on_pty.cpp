@@ -1,10 +1,13 @@
 // The simulated radio on a pseudo-terminal, for the end-to-end test to point KPROG_COM1 at. It
-// holds its factory item and the items of a data file (read with its own small reader, never the
-// program's), prints the slave's path on one line, and serves until SIGTERM or SIGINT; then it
+// holds its factory items and the items of a data file (read with its own small reader, never
+// the program's), prints the slave's path on one line, and serves until SIGTERM or SIGINT; then it
 // writes the items it holds, in the order a programming wrote them (else its own), as a data file
 // with its own small writer, so that the test can compare them with what the program saved.
 //
-// Usage: radio_on_pty ITEMS.dat DUMP.dat
+// Usage: radio_on_pty [--type TEXT --version TEXT] [--item N:HEX ...] ITEMS.dat DUMP.dat
+// Without --type it is a K6580 ("K6580", "0104") with its factory item 15; with it, a radio of that
+// identity whose factory items are those of --item (item number N in decimal, its bytes in hex),
+// read only as a radio's own are.
 #include <poll.h>
 #include <signal.h>
 
@@ -97,8 +100,13 @@ std::string Group(int item, const std::vector<std::uint8_t>& bytes) {
     return out + '\0';
 }
 
+std::vector<std::uint8_t> TextBytes(const std::string& text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
 bool WriteItems(const std::string& path, const SimulatedRadio& radio) {
-    std::string out = Group(0, {'K', '6', '5', '8', '0'}) + Group(0, {'0', '1', '0', '4'});
+    std::string out =
+        Group(0, TextBytes(radio.radioType)) + Group(0, TextBytes(radio.databaseVersion));
     const std::vector<int>& order = radio.written.empty() ? radio.order : radio.written;
     for (int item : order) {
         const auto found = radio.items.find(item);
@@ -109,19 +117,83 @@ bool WriteItems(const std::string& path, const SimulatedRadio& radio) {
     return static_cast<bool>(file);
 }
 
+struct FACTORY_ITEM {
+    int item;
+    std::vector<std::uint8_t> bytes;
+};
+
+// "N:HEX" as a factory item; false for anything else.
+bool ParseFactoryItem(const std::string& text, FACTORY_ITEM& out) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || (text.size() - colon - 1) % 2 != 0)
+        return false;
+    out.item = 0;
+    for (std::size_t k = 0; k < colon; ++k) {
+        if (text[k] < '0' || text[k] > '9') return false;
+        out.item = out.item * 10 + (text[k] - '0');
+        if (out.item > 255) return false;
+    }
+    out.bytes.clear();
+    for (std::size_t k = colon + 1; k < text.size(); k += 2) {
+        const int byte = Byte(text, k);
+        if (byte < 0) return false;
+        out.bytes.push_back(static_cast<std::uint8_t>(byte));
+    }
+    return true;
+}
+
+struct OPTIONS {
+    bool identity = false;
+    std::vector<FACTORY_ITEM> factory;
+    const char* items = nullptr;
+    const char* dump = nullptr;
+};
+
+bool ReadOptions(int argc, char** argv, SimulatedRadio& radio, OPTIONS& options) {
+    int at = 1;
+    for (; at + 1 < argc && argv[at][0] == '-' && argv[at][1] == '-'; at += 2) {
+        const std::string option = argv[at];
+        if (option == "--type") {
+            radio.radioType = argv[at + 1];
+            options.identity = true;
+        } else if (option == "--version") {
+            radio.databaseVersion = argv[at + 1];
+        } else if (option == "--item") {
+            FACTORY_ITEM item;
+            if (!ParseFactoryItem(argv[at + 1], item)) return false;
+            options.factory.push_back(item);
+        } else {
+            return false;
+        }
+    }
+    if (argc - at != 2) return false;
+    options.items = argv[at];
+    options.dump = argv[at + 1];
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: radio_on_pty ITEMS.dat DUMP.dat\n");
+    SimulatedRadio radio;
+    OPTIONS options;
+    if (!ReadOptions(argc, argv, radio, options)) {
+        std::fprintf(stderr,
+                     "usage: radio_on_pty [--type TEXT --version TEXT] [--item N:HEX ...] "
+                     "ITEMS.dat DUMP.dat\n");
         return 2;
     }
-    SimulatedRadio radio;
-    if (radio.DeviceName().empty() || !ReadItems(argv[1], radio)) {
-        std::fprintf(stderr, "radio_on_pty: no pseudo-terminal, or %s cannot be read\n", argv[1]);
+    if (radio.DeviceName().empty() || !ReadItems(options.items, radio)) {
+        std::fprintf(stderr, "radio_on_pty: no pseudo-terminal, or %s cannot be read\n",
+                     options.items);
         return 1;
     }
-    if (radio.items.count(15) == 0) radio.SetItem(15, FACTORY_ITEM_15);
+    if (!options.identity) options.factory.push_back({15, FACTORY_ITEM_15});
+    // The radio's own items: those a file has are kept as it has them.
+    for (const FACTORY_ITEM& own : options.factory) {
+        if (radio.items.count(own.item) == 0) radio.SetItem(own.item, own.bytes);
+        if (options.identity) radio.readOnly.insert(own.item);
+    }
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
     std::printf("%s\n", radio.DeviceName().c_str());
@@ -131,5 +203,5 @@ int main(int argc, char** argv) {
         pollfd wait{radio.MasterDescriptor(), POLLIN, 0};
         poll(&wait, 1, 10);
     }
-    return WriteItems(argv[2], radio) ? 0 : 1;
+    return WriteItems(options.dump, radio) ? 0 : 1;
 }
