@@ -258,6 +258,20 @@ TEST_F(TrunkedApplication, AWrongWordThenOkLetsTheUserTryAgainAndCancelEndsThePr
     EXPECT_EQ(accessLevel, 0);
 }
 
+// New returns to the start: no model, and only Specifications opens, whatever the word.
+TEST_F(TrunkedApplication, NewTakesTheModelAwayAndWithItItsPages) {
+    Start();
+    Enter("veldhopper");
+    Choose(MODEL_K6560);
+    dataFlags = 0;
+    Post(CMD_NEW);
+    EXPECT_EQ(currentRadioModel, MODEL_NONE);
+    EXPECT_EQ(radioModel->GetValue(0), MODEL_NONE);
+    EXPECT_EQ(OpenPages(), std::vector<std::string>{SPECIFICATIONS});
+    Choose(MODEL_K6595);
+    EXPECT_EQ(OpenPages(), Pages({EVERY_MODEL, {CONVENTIONAL, MISCELLANEOUS}, NETWORK}));
+}
+
 // Printing at level 0 gives away nothing the words guard: only the pages the user may open.
 TEST_F(TrunkedApplication, PrintAtLevelZeroPrintsOnlyThePagesTheUserMayOpen) {
     auto* catcher = new SPOOL_CATCHER;  // the event manager owns it
