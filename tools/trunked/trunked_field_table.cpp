@@ -2,6 +2,7 @@
 
 #include "tools/trunked/trunked_model_rule.h"
 #include "tools/trunked/trunked_own_numbers.h"
+#include "tools/trunked/trunked_presets.h"
 #include "tools/trunked/trunked_specifications.h"
 
 using namespace field_rows;
@@ -342,15 +343,15 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  37 */ Integer("homeZone", &homeZone, 0, 0, Provided("MaxHomeZone"), 1),
     // Unit - Preset Calls
     /*  38 */ Array("presetNum", &presetNum, 3, 100, 0, 0),
-    /*  39 */ Integer("presetNum_num", &presetNum_num, Provided("DefaultPresetNumNum"), 0, 99, 1).In(&presetNum).Notified("CheckPresetNumNum"),
-    /*  40 */ String("presetNum_label", &presetNum_label, "", 8).In(&presetNum).Notified("CheckPresetNumLabel"),
-    /*  41 */ String("presetNum_callStr", &presetNum_callStr, "", 31).In(&presetNum).Checked("CheckPresetNumCallStr").Notified("CheckPresetRowLimit"),
-    /*  42 */ Integer("quickAccesskey1", &quickAccesskey1, 0, 0, 9, 1).Notified("CheckQuickAccesskey1"),
-    /*  43 */ Integer("quickAccesskey2", &quickAccesskey2, 0, 0, 9, 1).Notified("CheckQuickAccesskey2"),
+    /*  39 */ Integer("presetNum_num", &presetNum_num, Provided("DefaultPresetNumNum", DefaultPresetNumNum), 0, 99, 1).In(&presetNum).Notified("CheckPresetNumNum", CheckPresetNumNum),
+    /*  40 */ String("presetNum_label", &presetNum_label, "", 8).In(&presetNum).Notified("CheckPresetNumLabel", CheckPresetNumLabel),
+    /*  41 */ String("presetNum_callStr", &presetNum_callStr, "", 31).In(&presetNum).Checked("CheckPresetNumCallStr", CheckPresetNumCallStr).Notified("CheckPresetRowLimit", CheckPresetRowLimit),
+    /*  42 */ Integer("quickAccesskey1", &quickAccesskey1, 0, 0, 9, 1).Notified("CheckQuickAccesskey1", CheckQuickAccesskey1),
+    /*  43 */ Integer("quickAccesskey2", &quickAccesskey2, 0, 0, 9, 1).Notified("CheckQuickAccesskey2", CheckQuickAccesskey2),
     // Unit - Status Labels
     /*  44 */ Array("statLabels", &statLabels, 2, 30, 0, 0),
-    /*  45 */ Integer("statLabels_num", &statLabels_num, Provided("DefaultStatLabelsNum"), 1, 30, 1).In(&statLabels).Notified("CheckStatLabelsNum"),
-    /*  46 */ String("statLabels_msg", &statLabels_msg, ProvidedText("DefaultStatLabelsMsg"), 8).In(&statLabels).Notified("CheckStatLabelsMsg"),
+    /*  45 */ Integer("statLabels_num", &statLabels_num, Provided("DefaultStatLabelsNum", DefaultStatLabelsNum), 1, 30, 1).In(&statLabels).Notified("CheckStatLabelsNum", CheckStatLabelsNum),
+    /*  46 */ String("statLabels_msg", &statLabels_msg, ProvidedText("DefaultStatLabelsMsg", DefaultStatLabelsMsg), 8).In(&statLabels).Notified("CheckStatLabelsMsg", CheckStatLabelsMsg),
     // Unit - Conventional Channels
     /*  47 */ Butt("txInhibitOnBusy", &txInhibitOnBusy, ENABLED_1_DISABLED_0, 1, 13).Notified("OnTxInhibitOnBusyChanged"),
     /*  48 */ Butt("accessConvenchannel", &accessConvenchannel, ENABLED_1_DISABLED_0, 1, 13),

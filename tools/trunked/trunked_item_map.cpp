@@ -4,6 +4,7 @@
 #include "framework/items/radio_item.h"
 #include "tools/trunked/trunked_display_texts.h"
 #include "tools/trunked/trunked_field_table.h"
+#include "tools/trunked/trunked_preset_codecs.h"
 #include "tools/trunked/trunked_specifications.h"
 #include "tools/trunked/trunked_version_conversion.h"
 
@@ -141,10 +142,10 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /* 102 */ Codec(ENTRY_INTEGER, 16, 16, "acqAuthrn_code", 0).Decoded("DecodeAcqAuthrnCode").Encoded("EncodeAcqAuthrnCode"),
     /* 103 */ Codec(ENTRY_INTEGER, 59, 12, "nddPrefData_fldLen", 0).Decoded("DecodeNddPrefDataFldLen").Encoded("EncodeNddPrefDataFldLen"),
     /* 104 */ Bits(ENTRY_INTEGER, 82, 2, 0, 16, "homeZone", 0),
-    /* 105 */ Text(10, 1600, "presetNum_callStr", 0).Decoded("DecodePresetNumCallStr").Encoded("EncodePresetNumCallStr"),
-    /* 106 */ Text(134, 900, "presetNum_label", 0).Decoded("DecodePresetNumLabel").Encoded("EncodePresetNumLabel"),
-    /* 107 */ Codec(ENTRY_INTEGER, 152, 2, "quickAccesskey1", 0).Decoded("DecodeQuickAccesskey1").Encoded("EncodeQuickAccesskey1"),
-    /* 108 */ Codec(ENTRY_INTEGER, 152, 2, "quickAccesskey2", 0).Decoded("DecodeQuickAccesskey2").Encoded("EncodeQuickAccesskey2"),
+    /* 105 */ Text(10, 1600, "presetNum_callStr", 0).Decoded("DecodePresetNumCallStr", DecodePresetNumCallStr).Encoded("EncodePresetNumCallStr", EncodePresetNumCallStr),
+    /* 106 */ Text(134, 900, "presetNum_label", 0).Decoded("DecodePresetNumLabel", DecodePresetNumLabel).Encoded("EncodePresetNumLabel", EncodePresetNumLabel),
+    /* 107 */ Codec(ENTRY_INTEGER, 152, 2, "quickAccesskey1", 0).Decoded("DecodeQuickAccesskey1", DecodeQuickAccesskey1).Encoded("EncodeQuickAccesskey1", EncodeQuickAccesskey1),
+    /* 108 */ Codec(ENTRY_INTEGER, 152, 2, "quickAccesskey2", 0).Decoded("DecodeQuickAccesskey2", DecodeQuickAccesskey2).Encoded("EncodeQuickAccesskey2", EncodeQuickAccesskey2),
     /* 109 */ Bits(ENTRY_BUTT, 112, 2, 0, 1, "pabxCalls", 0),
     /* 110 */ Bits(ENTRY_BUTT, 112, 2, 11, 1, "pstnCalls", 0),
     /* 111 */ Bits(ENTRY_BUTT, 112, 2, 1, 1, "interfleetCalls", 0),
@@ -197,7 +198,7 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /* 158 */ Codec(ENTRY_INTEGER, 68, 1, "tGI", 0).Decoded("DecodeTGI").Encoded("EncodeTGI"),
     /* 159 */ Codec(ENTRY_INTEGER, 69, 1, "tGG", 0).Decoded("DecodeTGG").Encoded("EncodeTGG"),
     /* 160 */ Text(114, 96, "SDMDespCallStr", 0).Decoded("DecodeSDMDespCallStr").Encoded("EncodeSDMDespCallStr"),
-    /* 161 */ Text(135, 270, "statLabels_msg", 0).Decoded("DecodeStatLabelsMsg", DecodeStatLabelsMsg).Encoded("EncodeStatLabelsMsg"),
+    /* 161 */ Text(135, 270, "statLabels_msg", 0).Decoded("DecodeStatLabelsMsg", DecodeStatLabelsMsg).Encoded("EncodeStatLabelsMsg", EncodeStatLabelsMsg),
     /* 162 */ Codec(ENTRY_ENUM, 143, 250, "interNationalLang", ENCODE_ONLY).Encoded("EncodeMenuTexts", EncodeMenuTexts),
     /* 163 */ Codec(ENTRY_ENUM, 144, 700, "interNationalLang", ENCODE_ONLY).Encoded("EncodeRadioMessages", EncodeRadioMessages),
 };

@@ -1,7 +1,9 @@
 #include "tools/trunked/trunked_version_conversion.h"
 
 #include "framework/items/map_table.h"
+#include "framework/items/radio_item.h"
 #include "tools/trunked/trunked_identity.h"
+#include "tools/trunked/trunked_preset_codecs.h"
 
 void DecodeConvChanSiglng(RADIO_ITEM* item, FI_ITEM* field, int row) {
     DecodeWaiting(item, field, row);
@@ -9,7 +11,8 @@ void DecodeConvChanSiglng(RADIO_ITEM* item, FI_ITEM* field, int row) {
         databaseVersion = CURRENT_DATABASE_VERSION;
 }
 
-void DecodeStatLabelsMsg(RADIO_ITEM* item, FI_ITEM* field, int row) {
-    DecodeWaiting(item, field, row);
+void DecodeStatLabelsMsg(RADIO_ITEM* item, FI_ITEM*, int) {
+    DecodeStatusLabelRows(*item);
+    item->cursor = static_cast<std::uint16_t>(item->GetSize());
     databaseVersion = CURRENT_DATABASE_VERSION;
 }
