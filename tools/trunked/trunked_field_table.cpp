@@ -1,5 +1,6 @@
 #include "tools/trunked/trunked_field_table.h"
 
+#include "tools/trunked/trunked_data_parameters.h"
 #include "tools/trunked/trunked_model_rule.h"
 #include "tools/trunked/trunked_own_numbers.h"
 #include "tools/trunked/trunked_presets.h"
@@ -376,26 +377,26 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  66 */ Butt("dontDisturb", &dontDisturb, ENABLED_0_DISABLED_1, 0, 13),
     /*  67 */ Butt("drctDespCalls", &drctDespCalls, DISABLED_0_ENABLED_1, 0, 13),
     // Unit - Miscellaneous Controls
-    /*  68 */ Enum("pgm1KeyFcn", &pgm1KeyFcn, PGM1_KEY_FUNCTIONS, 2, 25).Notified("CheckPgm1KeyFcn"),
+    /*  68 */ Enum("pgm1KeyFcn", &pgm1KeyFcn, PGM1_KEY_FUNCTIONS, 2, 25).Notified("CheckPgm1KeyFcn", CheckPgm1KeyFcn),
     /*  69 */ Enum("pgm1KeyAction", &pgm1KeyAction, KEY_ACTIONS, 0, 11),
-    /*  70 */ String("pgm1KeyCallStr", &pgm1KeyCallStr, "", 31).Checked("CheckPgm1KeyCallStr"),
-    /*  71 */ Enum("pgm2KeyFcn", &pgm2KeyFcn, PGM2_KEY_FUNCTIONS, 4, 25).Notified("CheckPgm2KeyFcn"),
+    /*  70 */ String("pgm1KeyCallStr", &pgm1KeyCallStr, "", 31).Checked("CheckPgm1KeyCallStr", CheckPgm1KeyCallStr),
+    /*  71 */ Enum("pgm2KeyFcn", &pgm2KeyFcn, PGM2_KEY_FUNCTIONS, 4, 25).Notified("CheckPgm2KeyFcn", CheckPgm2KeyFcn),
     /*  72 */ Enum("pgm2KeyAction", &pgm2KeyAction, KEY_ACTIONS, 0, 11),
-    /*  73 */ String("pgm2KeyCallStr", &pgm2KeyCallStr, "", 31).Checked("CheckPgm2KeyCallStr"),
+    /*  73 */ String("pgm2KeyCallStr", &pgm2KeyCallStr, "", 31).Checked("CheckPgm2KeyCallStr", CheckPgm2KeyCallStr),
     /*  74 */ Enum("auxKeyOpn", &auxKeyOpn, AUX_KEY_OPERATIONS, 0, 11),
     /*  75 */ Enum("auxActiveState", &auxActiveState, AUX_ACTIVE_STATES, 0, 11),
-    /*  76 */ String("ecrCallStr", &ecrCallStr, "", 31).Checked("CheckEcrCallStr"),
+    /*  76 */ String("ecrCallStr", &ecrCallStr, "", 31).Checked("CheckEcrCallStr", CheckEcrCallStr),
     /*  77 */ Enum("callbackFclty", &callbackFclty, ENABLED_1_DISABLED_0, 1, 15),
     /*  78 */ Enum("toneSet", &toneSet, TONE_SETS, 0, 15),
-    /*  79 */ Enum("allConBeeps", &allConBeeps, ENABLED_1_DISABLED_0, 1, 15).Notified("OnAllConBeepsChanged"),
+    /*  79 */ Enum("allConBeeps", &allConBeeps, ENABLED_1_DISABLED_0, 1, 15).Notified("OnAllConBeepsChanged", OnAllConBeepsChanged),
     /*  80 */ Enum("keyConBeeps", &keyConBeeps, ENABLED_1_DISABLED_0, 1, 15),
-    /*  81 */ String("pwrUpMsg1", &pwrUpMsg1, "VEKT ELECTRONICS", 16).Notified("CheckPwrUpMsg1"),
-    /*  82 */ String("pwrUpMsg2", &pwrUpMsg2, "    K6560 II    ", 16).Notified("CheckPwrUpMsg2"),
+    /*  81 */ String("pwrUpMsg1", &pwrUpMsg1, "VEKT ELECTRONICS", 16).Notified("CheckPwrUpMsg1", CheckPwrUpMsg1),
+    /*  82 */ String("pwrUpMsg2", &pwrUpMsg2, "    K6560 II    ", 16).Notified("CheckPwrUpMsg2", CheckPwrUpMsg2),
     /*  83 */ Enum("testModeOnPwrUp", &testModeOnPwrUp, TEST_MODES, 1, 15),
     /*  84 */ Enum("bkLighting", &bkLighting, BACKLIGHTINGS, 0, 9),
     /*  85 */ Integer("backlightingTimer", &backlightingTimer, 3, 3, 30, 1),
     /*  86 */ Integer("valueOfInfoInRqr", &valueOfInfoInRqr, 0, 0, 32767, 1),
-    /*  87 */ Enum("optBrdType", &optBrdType, OPTION_BOARDS, 0, 22).Notified("CheckOptBrdType"),
+    /*  87 */ Enum("optBrdType", &optBrdType, OPTION_BOARDS, 0, 22).Notified("CheckOptBrdType", CheckOptBrdType),
     /*  88 */ Enum("handsetTimer", &handsetTimer, HANDSET_TIMERS, 20, 15),
     // Unit - Lookup Table for 5 Digit Interfleet Calls
     /*  89 */ Array("lookupTable", &lookupTable, 5, 20, 0, 0),
@@ -414,7 +415,7 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /* 100 */ Enum("shortDataMessage", &shortDataMessage, ENABLED_1_DISABLED_0, 1, 13),
     /* 101 */ Integer("tGI", &tGI, 5, 0, 16, 1),
     /* 102 */ Integer("tGG", &tGG, 10, 1, 30, 1),
-    /* 103 */ String("SDMDespCallStr", &SDMDespCallStr, "", 31).Checked("CheckSDMDespCallStr"),
+    /* 103 */ String("SDMDespCallStr", &SDMDespCallStr, "", 31).Checked("CheckSDMDespCallStr", CheckSDMDespCallStr),
     // Own Fleet Identity
     /* 104 */ String("interPrefixStringIndFt", &interPrefixStringIndFt, "200200120", 10).Checked("CheckInterPrefixStringIndFt"),
     /* 105 */ Integer("ftNumPref", &ftNumPref, 200, 200, 327, 1).Notified("CheckFtNumPref"),

@@ -119,10 +119,11 @@ TEST_F(TrunkedItemMap, CoversTheRadiosItemsWithTheirValueSizes) {
 
 TEST_F(TrunkedItemMap, ItemsAreMadeInTheOrderOfTheirFirstEntries) {
     // Those with bytes so far: the plain entries' and those whose codecs are built.
-    const std::vector<int> order = {
-        128, 145, 142, 141, 130, 83, 84,  85, 109, 19, 18, 17,  65,  56,  57, 48,  49,  51, 52,
-        53,  54,  55,  72,  95,  92, 93,  94, 96,  66, 67, 70,  71,  73,  62, 98,  100, 76, 58,
-        44,  45,  46,  120, 31,  20, 112, 82, 10,  12, 14, 117, 126, 136, 40, 104, 143, 144};
+    const std::vector<int> order = {128, 145, 142, 141, 130, 83,  84, 85, 109, 19,  18,  17,  65,
+                                    56,  57,  48,  49,  51,  52,  53, 54, 55,  72,  95,  92,  93,
+                                    94,  96,  66,  67,  70,  71,  73, 62, 98,  100, 76,  58,  44,
+                                    45,  46,  120, 31,  20,  112, 82, 10, 12,  14,  117, 114, 126,
+                                    131, 136, 40,  129, 104, 156, 68, 69, 143, 144};
     EXPECT_EQ(SavedNumbers(Encode()), order);
 }
 
@@ -131,9 +132,9 @@ TEST_F(TrunkedItemMap, DefaultsEncodeToTheirBitPlaces) {
     // 112: alliCalls, ntOpServCalls "Disabled" (byte 0 bits 0, 1); interfleetCalls and
     // divertThirdPartyCalls "Disabled" (byte 1 bits 1, 6).
     EXPECT_EQ(BytesOf(items, 112), (std::vector<int>{0x03, 0x42}));
-    // 120: allConBeeps (byte 0 bit 0), "Preferential" hunting 2 in bits 4-5; callbackFclty
-    // (byte 1 bit 4).
-    EXPECT_EQ(BytesOf(items, 120), (std::vector<int>{0x21, 0x10}));
+    // 120: allConBeeps (byte 0 bit 0), "Preferential" hunting 2 in bits 4-5; keyConBeeps (byte 1
+    // bit 0, not on a K6560) and callbackFclty (byte 1 bit 4).
+    EXPECT_EQ(BytesOf(items, 120), (std::vector<int>{0x21, 0x11}));
     // 109: callTimeCountup (bit 2) and ignoreTSCcalltimelimit (bit 4).
     EXPECT_EQ(BytesOf(items, 109), (std::vector<int>{0x14}));
     EXPECT_EQ(BytesOf(items, 19), (std::vector<int>{0x81})) << "National, code 1";
@@ -190,12 +191,11 @@ TEST_F(TrunkedItemMap, BitPlacesDecodeIntoTheirFields) {
 TEST_F(TrunkedItemMap, EntriesWaitingForTheirCodecsWriteNothingAndReadNothing) {
     ftIndNum->SetStoredValue(3000, 0);
     ITEM_LIST* items = Encode();
-    for (int alone : {1, 2, 3, 4, 101, 110, 114, 147, 150, 156})
+    for (int alone : {1, 2, 3, 4, 101, 110, 147})
         EXPECT_EQ(BytesOf(items, alone), std::vector<int>{}) << "item " << alone;
     // A decoder that waits leaves its field at the default, whatever its item holds.
-    Decode({{4, {0x07, 0xD2}}, {131, std::vector<int>(32, 'A')}}, CMD_LOAD);
+    Decode({{4, {0x07, 0xD2}}}, CMD_LOAD);
     EXPECT_EQ(ftIndNum->GetStoredValue(0), 2001);
-    EXPECT_STREQ(pwrUpMsg1->GetValue(0), "VEKT ELECTRONICS");
     EXPECT_TRUE(messages.Texts().empty());
 }
 
