@@ -76,6 +76,23 @@ void SetCellsToDefault(FI_ITEM& field) {
     for (int cell = 0; cell < field.cellCount; ++cell) field.SetDefault(cell);
 }
 
+// A table never holds fewer rows than its least, as its window never lets a row go below it:
+// the rows an item did not fill come into use with every column at its default.
+void KeepLeastRows(FI_ROW_ARRAY& array) {
+    const int rows = array.RowsInUse();
+    const int least = std::min<int>(array.minShown, array.MaximumRows());
+    if (rows >= least) return;
+    array.SetRowsInUse(least);
+    for (FI_ITEM* column : array.columns) {
+        if (column == nullptr) continue;
+        for (int row = rows; row < least; ++row) {
+            column->SetShownCount(column->defaultShown, row);
+            for (int k = 0; k < column->cellsPerRow; ++k)
+                column->SetDefault(row * column->cellsPerRow + k);
+        }
+    }
+}
+
 void DecodeColumn(MAP_ENTRY& entry, RADIO_ITEM& item, int count) {
     FI_ROW_ARRAY& array = *entry.rowArray;
     const bool sized = entry.Has(MAP_SIZE_FROM_ITEM);
@@ -88,6 +105,7 @@ void DecodeColumn(MAP_ENTRY& entry, RADIO_ITEM& item, int count) {
         entry.Decode(item, *entry.field, count, rows);
     }
     if (!sized && array.RowsInUse() == 0) array.SetRowsInUse(rows);
+    KeepLeastRows(array);
 }
 
 void DecodeSingle(MAP_ENTRY& entry, RADIO_ITEM& item, int count) {

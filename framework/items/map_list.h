@@ -44,7 +44,8 @@ void MapReadOnlyItems(MAPLIST* mapList);
 
 // Decodes one entry from the item of its number; a missing item leaves the field as it is.
 // Rows are capped at the array's maximum and values at the field's cells, whatever the item
-// holds.
+// holds; an array keeps at least its least rows (minShown), those no record filled at their
+// defaults.
 void DecodeEntry(MAP_ENTRY* entry, ITEM_LIST* itemList);
 
 // Byte sizeByte of item sizeItem; 0 with "ERROR! Item does not exist, cannot Read Size From

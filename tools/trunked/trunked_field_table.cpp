@@ -1,7 +1,9 @@
 #include "tools/trunked/trunked_field_table.h"
 
+#include "tools/trunked/trunked_channel_blocks.h"
 #include "tools/trunked/trunked_data_parameters.h"
 #include "tools/trunked/trunked_model_rule.h"
+#include "tools/trunked/trunked_network.h"
 #include "tools/trunked/trunked_own_numbers.h"
 #include "tools/trunked/trunked_presets.h"
 #include "tools/trunked/trunked_specifications.h"
@@ -443,11 +445,11 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /* 126 */ Integer("annFleetStructure_mep", &annFleetStructure_mep, 0, 0, Provided("MaxAnnFleetStructureMep"), 1).In(&annFleetStructure),
     // Network - Identity
     /* 127 */ Butt("ntType", &ntType, NETWORK_TYPES, 1, 8),
-    /* 128 */ Integer("ntIdentCode", &ntIdentCode, 1, 0, Provided("MaxNtIdentCode"), 1),
-    /* 129 */ String("syncSeq", &syncSeq, "C4D7", 4).Notified("CheckSyncSeq"),
-    /* 130 */ Integer("areaFldLen", &areaFldLen, 7, 0, Provided("MaxAreaFldLen"), 1),
-    /* 131 */ Integer("zoneFldLen", &zoneFldLen, 3, 0, Provided("MaxZoneFldLen"), 1),
-    /* 132 */ Integer("silFldLen", &silFldLen, 0, Provided("MinSilFldLen"), Provided("MaxSilFldLen"), 1),
+    /* 128 */ Integer("ntIdentCode", &ntIdentCode, 1, 0, Provided("MaxNtIdentCode", MaxNtIdentCode), 1),
+    /* 129 */ String("syncSeq", &syncSeq, "C4D7", 4).Notified("CheckSyncSeq", CheckSyncSeq),
+    /* 130 */ Integer("areaFldLen", &areaFldLen, 7, 0, Provided("MaxAreaFldLen", MaxAreaFldLen), 1),
+    /* 131 */ Integer("zoneFldLen", &zoneFldLen, 3, 0, Provided("MaxZoneFldLen", MaxZoneFldLen), 1),
+    /* 132 */ Integer("silFldLen", &silFldLen, 0, Provided("MinSilFldLen", MinSilFldLen), Provided("MaxSilFldLen", MaxSilFldLen), 1),
     /* 133 */ Integer("numPresselOnMsg", &numPresselOnMsg, 1, 1, 5, 1),
     /* 134 */ Integer("numPresselOffMsg", &numPresselOffMsg, 1, 1, 5, 1),
     /* 135 */ Butt("preEmphasis", &preEmphasis, PRE_EMPHASES, 0, 8),
@@ -458,10 +460,10 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /* 139 */ Integer("nc2T", &nc2T, 54, 0, 255, 1),
     /* 140 */ Integer("nvC", &nvC, 1, 1, 16, 1),
     /* 141 */ Integer("nvT", &nvT, 1, 1, 16, 1),
-    /* 142 */ Integer("nx1C", &nx1C, 15, 0, Provided("MaxNx1C"), 1),
-    /* 143 */ Integer("nx1T", &nx1T, 2, 0, Provided("MaxNx1T"), 1),
-    /* 144 */ Integer("nx2C", &nx2C, 5, 0, Provided("MaxNx2C"), 1),
-    /* 145 */ Integer("nx2T", &nx2T, 3, 0, Provided("MaxNx2T"), 1),
+    /* 142 */ Integer("nx1C", &nx1C, 15, 0, Provided("MaxNx1C", MaxNx1C), 1),
+    /* 143 */ Integer("nx1T", &nx1T, 2, 0, Provided("MaxNx1T", MaxNx1T), 1),
+    /* 144 */ Integer("nx2C", &nx2C, 5, 0, Provided("MaxNx2C", MaxNx2C), 1),
+    /* 145 */ Integer("nx2T", &nx2T, 3, 0, Provided("MaxNx2T", MaxNx2T), 1),
     /* 146 */ Integer("nz1", &nz1, 1, 1, 255, 1),
     /* 147 */ Integer("nz2", &nz2, 3, 1, 255, 1),
     /* 148 */ Integer("ts", &ts, 10, 1, 10, 1),
@@ -479,7 +481,7 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /* 160 */ Integer("tb", &tb, 2, 1, 255, 1),
     /* 161 */ Integer("tp", &tp, 5, 1, 255, 1),
     /* 162 */ Integer("tw", &tw, 60, 1, 255, 1),
-    /* 163 */ Integer("revalSmplIntvlSec", &revalSmplIntvlSec, 120, Provided("MinRevalSmplIntvlSec"), Provided("MaxRevalSmplIntvlSec"), 1),
+    /* 163 */ Integer("revalSmplIntvlSec", &revalSmplIntvlSec, 120, Provided("MinRevalSmplIntvlSec", MinRevalSmplIntvlSec), Provided("MaxRevalSmplIntvlSec", MaxRevalSmplIntvlSec), 1),
     /* 164 */ Integer("th", &th, 4, 1, 100, 1),
     /* 165 */ Integer("ns", &ns, 2, 1, 10, 1),
     /* 166 */ Integer("lm1", &lm1, 6, 3, 40, 3),
@@ -487,24 +489,24 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /* 168 */ Integer("lm3", &lm3, 6, 0, 40, 3),
     // Network - Hunt Parameters
     /* 169 */ Butt("vektOptimised", &vektOptimised, ENABLED_1_DISABLED_0, 0, 10),
-    /* 170 */ Butt("revalHunt", &revalHunt, DISABLED_0_ENABLED_1, 1, 10).Notified("OnRevalHuntChanged"),
+    /* 170 */ Butt("revalHunt", &revalHunt, DISABLED_0_ENABLED_1, 1, 10).Notified("OnRevalHuntChanged", OnRevalHuntChanged),
     /* 171 */ Butt("huntTypeUponFailure", &huntTypeUponFailure, HUNT_TYPES, 2, 10),
     /* 172 */ Butt("compHunt", &compHunt, ENABLED_0_DISABLED_255, 0, 10),
     /* 173 */ Butt("actOnVoteNow", &actOnVoteNow, ENABLED_1_DISABLED_0, 0, 10),
     /* 174 */ Integer("voteNowAdvice", &voteNowAdvice, 6, 1, 15, 1),
     /* 175 */ Array("normHuntChan", &normHuntChan, 2, 32, 1, 1),
-    /* 176 */ Integer("normHuntChan_chan", &normHuntChan_chan, 1, Provided("MinNormHuntChanChan"), Provided("MaxNormHuntChanChan"), 1).In(&normHuntChan),
+    /* 176 */ Integer("normHuntChan_chan", &normHuntChan_chan, 1, Provided("MinNormHuntChanChan", MinNormHuntChanChan), Provided("MaxNormHuntChanChan", MaxNormHuntChanChan), 1).In(&normHuntChan),
     /* 177 */ Butt("normHuntChan_cont", &normHuntChan_cont, HUNT_CHANNEL_USES, 0, 10).In(&normHuntChan),
     /* 178 */ Array("nonApplChanNum", &nonApplChanNum, 2, 10, 0, 0),
-    /* 179 */ Integer("nonApplChanNum_from", &nonApplChanNum_from, 1, Provided("MinNonApplChanNumFrom"), Provided("MaxNonApplChanNumFrom"), 1).In(&nonApplChanNum),
-    /* 180 */ Integer("nonApplChanNum_to", &nonApplChanNum_to, 1, Provided("MinNonApplChanNumTo"), Provided("MaxNonApplChanNumTo"), 1).In(&nonApplChanNum),
+    /* 179 */ Integer("nonApplChanNum_from", &nonApplChanNum_from, 1, Provided("MinNonApplChanNumFrom", MinNonApplChanNumFrom), Provided("MaxNonApplChanNumFrom", MaxNonApplChanNumFrom), 1).In(&nonApplChanNum),
+    /* 180 */ Integer("nonApplChanNum_to", &nonApplChanNum_to, 1, Provided("MinNonApplChanNumTo", MinNonApplChanNumTo), Provided("MaxNonApplChanNumTo", MaxNonApplChanNumTo), 1).In(&nonApplChanNum),
     // Network - Trunked Channel Blocks
     /* 181 */ Array("trunkChanBlk", &trunkChanBlk, 6, 30, 1, 1),
-    /* 182 */ Integer("trunkChanBlk_chanStart", &trunkChanBlk_chanStart, Provided("DefaultTrunkChanBlkChanStart"), Provided("MinTrunkChanBlkChanStart"), Provided("MaxTrunkChanBlkChanStart"), 1).In(&trunkChanBlk).Notified("CheckTrunkChanBlkChanStart"),
-    /* 183 */ Integer("trunkChanBlk_chanStop", &trunkChanBlk_chanStop, 1023, Provided("MinTrunkChanBlkChanStop"), Provided("MaxTrunkChanBlkChanStop"), 1).In(&trunkChanBlk).Notified("CheckTrunkChanBlkChanStop"),
-    /* 184 */ Integer("trunkChanBlk_chanSpacing", &trunkChanBlk_chanSpacing, 12500, Provided("MinTrunkChanBlkChanSpacing"), Provided("MaxTrunkChanBlkChanSpacing"), Provided("StepTrunkChanBlkChanSpacing")).Unit(KHZ, 2).In(&trunkChanBlk).Notified("CheckTrunkChanBlkChanSpacing"),
-    /* 185 */ Integer("trunkChanBlk_rxFreq", &trunkChanBlk_rxFreq, Provided("DefaultTrunkChanBlkRxFreq"), Provided("MinTrunkChanBlkRxFreq"), Provided("MaxTrunkChanBlkRxFreq"), 1).Unit(MHZ, 5).In(&trunkChanBlk).Notified("CheckTrunkChanBlkRxFreq"),
-    /* 186 */ Integer("trunkChanBlk_txFreq", &trunkChanBlk_txFreq, Provided("DefaultTrunkChanBlkTxFreq"), Provided("MinTrunkChanBlkTxFreq"), Provided("MaxTrunkChanBlkTxFreq"), 1).Unit(MHZ, 5).In(&trunkChanBlk).Notified("CheckTrunkChanBlkTxFreq"),
+    /* 182 */ Integer("trunkChanBlk_chanStart", &trunkChanBlk_chanStart, Provided("DefaultTrunkChanBlkChanStart", DefaultTrunkChanBlkChanStart), Provided("MinTrunkChanBlkChanStart", MinTrunkChanBlkChanStart), Provided("MaxTrunkChanBlkChanStart", MaxTrunkChanBlkChanStart), 1).In(&trunkChanBlk).Notified("CheckTrunkChanBlkChanStart", CheckTrunkChanBlkChanStart),
+    /* 183 */ Integer("trunkChanBlk_chanStop", &trunkChanBlk_chanStop, 1023, Provided("MinTrunkChanBlkChanStop", MinTrunkChanBlkChanStop), Provided("MaxTrunkChanBlkChanStop", MaxTrunkChanBlkChanStop), 1).In(&trunkChanBlk).Notified("CheckTrunkChanBlkChanStop", CheckTrunkChanBlkChanStop),
+    /* 184 */ Integer("trunkChanBlk_chanSpacing", &trunkChanBlk_chanSpacing, 12500, Provided("MinTrunkChanBlkChanSpacing", MinTrunkChanBlkChanSpacing), Provided("MaxTrunkChanBlkChanSpacing", MaxTrunkChanBlkChanSpacing), Provided("StepTrunkChanBlkChanSpacing", StepTrunkChanBlkChanSpacing)).Unit(KHZ, 2).In(&trunkChanBlk).Notified("CheckTrunkChanBlkChanSpacing", CheckTrunkChanBlkChanSpacing),
+    /* 185 */ Integer("trunkChanBlk_rxFreq", &trunkChanBlk_rxFreq, Provided("DefaultTrunkChanBlkRxFreq", DefaultTrunkChanBlkRxFreq), Provided("MinTrunkChanBlkRxFreq", MinTrunkChanBlkRxFreq), Provided("MaxTrunkChanBlkRxFreq", MaxTrunkChanBlkRxFreq), 1).Unit(MHZ, 5).In(&trunkChanBlk).Notified("CheckTrunkChanBlkRxFreq", CheckTrunkChanBlkRxFreq),
+    /* 186 */ Integer("trunkChanBlk_txFreq", &trunkChanBlk_txFreq, Provided("DefaultTrunkChanBlkTxFreq", DefaultTrunkChanBlkTxFreq), Provided("MinTrunkChanBlkTxFreq", MinTrunkChanBlkTxFreq), Provided("MaxTrunkChanBlkTxFreq", MaxTrunkChanBlkTxFreq), 1).Unit(MHZ, 5).In(&trunkChanBlk).Notified("CheckTrunkChanBlkTxFreq", CheckTrunkChanBlkTxFreq),
     /* 187 */ Butt("trunkChanBlk_txPower", &trunkChanBlk_txPower, HIGH_1_LOW_0, 1, 7).In(&trunkChanBlk),
 };
 // clang-format on

@@ -178,6 +178,40 @@ TEST(MapItemsToFields, AColumnTakesItsRowsFromTheItemUpToTheArraysMaximum) {
     }
 }
 
+TEST(MapItemsToFields, AnArrayKeepsItsLeastRowsWithEveryColumnAtItsDefault) {
+    struct LEAST_CASE {
+        const char* bytes;
+        std::vector<std::int32_t> numbers;
+        // The column no entry decodes: the rows the item filled keep their text.
+        std::vector<std::string> names;
+    };
+    const LEAST_CASE cases[] = {{"", {7, 7}, {"x", "x"}},
+                                {"00 01", {1, 7}, {"old", "x"}},
+                                {"00 01 00 02 00 03", {1, 2, 3}, {"old", "old", "old"}}};
+    for (const LEAST_CASE& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        // At most 4 rows, at least 2.
+        FI_ROW_ARRAY array("least", 0, 2, 4, 2, 2, 0);
+        FI_INTEGER number(7, nullptr, 0, 100, 1, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          "least_number", &array);
+        auto name = MakeString(4, 1, &array, "x");
+        array.columns[0] = &number;
+        array.columns[1] = name.get();
+        MAPLIST mapList;
+        mapList.AddEntry(IntegerEntry(12, 2, &number, 0, &array));
+        AddHex(*mapList.GetItemList(), 12, c.bytes);
+        for (int row = 0; row < 4; ++row) name->SetValue("old", row);
+        MapItemsToFields(&mapList, CMD_LOAD);
+        ASSERT_EQ(array.RowsInUse(), static_cast<int>(c.numbers.size()));
+        for (int row = 0; row < array.RowsInUse(); ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(number.GetStoredValue(row), c.numbers[static_cast<std::size_t>(row)]);
+            EXPECT_EQ(name->GetValue(row), c.names[static_cast<std::size_t>(row)]);
+            EXPECT_EQ(number.GetShownCount(row), 1);
+        }
+    }
+}
+
 TEST(MapItemsToFields, ASizeFromAnItemGivesTheRowsCappedAtTheMaximum) {
     MESSAGE_RECORDER recorder;
     for (const char* size : {"00 02", "00 09"}) {
