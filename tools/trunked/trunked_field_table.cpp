@@ -1,7 +1,9 @@
 #include "tools/trunked/trunked_field_table.h"
 
+#include "tools/trunked/trunked_acquisition.h"
 #include "tools/trunked/trunked_channel_blocks.h"
 #include "tools/trunked/trunked_data_parameters.h"
+#include "tools/trunked/trunked_dialling_dtmf.h"
 #include "tools/trunked/trunked_model_rule.h"
 #include "tools/trunked/trunked_network.h"
 #include "tools/trunked/trunked_own_numbers.h"
@@ -337,13 +339,13 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  29 */ Integer("numRngForGpCallsHighVal", &numRngForGpCallsHighVal, 0, Provided("MinNumRngForGpCallsHighVal"), Provided("MaxNumRngForGpCallsHighVal"), 1),
     // Unit - Acquisition Data
     /*  30 */ Array("acqAuthrn", &acqAuthrn, 2, 8, 0, 0),
-    /*  31 */ Enum("acqAuthrn_type", &acqAuthrn_type, AUTHORISATION_TYPES, 0, 7).In(&acqAuthrn).Checked("CheckAcqAuthrnType"),
-    /*  32 */ Integer("acqAuthrn_code", &acqAuthrn_code, 0, 0, Provided("MaxAcqAuthrnCode"), 1).In(&acqAuthrn),
+    /*  31 */ Enum("acqAuthrn_type", &acqAuthrn_type, AUTHORISATION_TYPES, 0, 7).In(&acqAuthrn).Checked("CheckAcqAuthrnType", CheckAcqAuthrnType),
+    /*  32 */ Integer("acqAuthrn_code", &acqAuthrn_code, 0, 0, Provided("MaxAcqAuthrnCode", MaxAcqAuthrnCode), 1).In(&acqAuthrn),
     /*  33 */ Array("nddPrefData", &nddPrefData, 3, 4, 0, 0),
-    /*  34 */ Integer("nddPrefData_fldLen", &nddPrefData_fldLen, 1, 1, Provided("MaxNddPrefDataFldLen"), 1).In(&nddPrefData),
+    /*  34 */ Integer("nddPrefData_fldLen", &nddPrefData_fldLen, 1, 1, Provided("MaxNddPrefDataFldLen", MaxNddPrefDataFldLen), 1).In(&nddPrefData),
     /*  35 */ Integer("nddPrefData_priority", &nddPrefData_priority, 10, 1, 10, 1).In(&nddPrefData),
-    /*  36 */ Integer("nddPrefData_value", &nddPrefData_value, 1, 0, Provided("MaxNddPrefDataValue"), 1).In(&nddPrefData),
-    /*  37 */ Integer("homeZone", &homeZone, 0, 0, Provided("MaxHomeZone"), 1),
+    /*  36 */ Integer("nddPrefData_value", &nddPrefData_value, 1, 0, Provided("MaxNddPrefDataValue", MaxNddPrefDataValue), 1).In(&nddPrefData),
+    /*  37 */ Integer("homeZone", &homeZone, 0, 0, Provided("MaxHomeZone", MaxHomeZone), 1),
     // Unit - Preset Calls
     /*  38 */ Array("presetNum", &presetNum, 3, 100, 0, 0),
     /*  39 */ Integer("presetNum_num", &presetNum_num, Provided("DefaultPresetNumNum", DefaultPresetNumNum), 0, 99, 1).In(&presetNum).Notified("CheckPresetNumNum", CheckPresetNumNum),
@@ -371,7 +373,7 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  58 */ Butt("interfleetGpCalls", &interfleetGpCalls, DISABLED_255_ENABLED_0, 255, 13),
     /*  59 */ Butt("alliCalls", &alliCalls, DISABLED_1_ENABLED_0, 1, 13),
     /*  60 */ Butt("ntOpServCalls", &ntOpServCalls, DISABLED_1_ENABLED_0, 1, 13),
-    /*  61 */ Butt("abbrevDial", &abbrevDial, DISABLED_1_ENABLED_0, 0, 13).Notified("OnAbbrevDialChanged"),
+    /*  61 */ Butt("abbrevDial", &abbrevDial, DISABLED_1_ENABLED_0, 0, 13).Notified("OnAbbrevDialChanged", OnAbbrevDialChanged),
     /*  62 */ Integer("abbrevDiallingLmt", &abbrevDiallingLmt, 49, 0, 49, 1),
     /*  63 */ Butt("statusCalls", &statusCalls, ENABLED_0_DISABLED_1, 0, 13),
     /*  64 */ Butt("divertOwnCalls", &divertOwnCalls, ENABLED_0_DISABLED_1, 0, 13),

@@ -2,9 +2,11 @@
 
 #include "framework/items/map_string.h"
 #include "framework/items/radio_item.h"
+#include "tools/trunked/trunked_acquisition.h"
 #include "tools/trunked/trunked_block_codecs.h"
 #include "tools/trunked/trunked_channel_flags.h"
 #include "tools/trunked/trunked_data_parameter_codecs.h"
+#include "tools/trunked/trunked_dialling_dtmf.h"
 #include "tools/trunked/trunked_display_texts.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_network_codecs.h"
@@ -143,8 +145,8 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /*  99 */ Codec(ENTRY_INTEGER, 108, 2, "numRngForGpCallsHighVal", 0).Decoded("DecodeNumRngForGpCallsHighVal").Encoded("EncodeNumRngForGpCallsHighVal"),
     /* 100 */ Codec(ENTRY_INTEGER, 13, 2, "primeDespNum", 0).Decoded("DecodePrimeDespNum").Encoded("EncodePrimeDespNum"),
     /* 101 */ Codec(ENTRY_INTEGER, 15, 3, "primeEmergAdrNumber", 0).Decoded("DecodePrimeEmergAdrNumber").Encoded("EncodePrimeEmergAdrNumber"),
-    /* 102 */ Codec(ENTRY_INTEGER, 16, 16, "acqAuthrn_code", 0).Decoded("DecodeAcqAuthrnCode").Encoded("EncodeAcqAuthrnCode"),
-    /* 103 */ Codec(ENTRY_INTEGER, 59, 12, "nddPrefData_fldLen", 0).Decoded("DecodeNddPrefDataFldLen").Encoded("EncodeNddPrefDataFldLen"),
+    /* 102 */ Codec(ENTRY_INTEGER, 16, 16, "acqAuthrn_code", 0).Decoded("DecodeAcqAuthrnCode", DecodeAcqAuthrnCode).Encoded("EncodeAcqAuthrnCode", EncodeAcqAuthrnCode),
+    /* 103 */ Codec(ENTRY_INTEGER, 59, 12, "nddPrefData_fldLen", 0).Decoded("DecodeNddPrefDataFldLen", DecodeNddPrefDataFldLen).Encoded("EncodeNddPrefDataFldLen", EncodeNddPrefDataFldLen),
     /* 104 */ Bits(ENTRY_INTEGER, 82, 2, 0, 16, "homeZone", 0),
     /* 105 */ Text(10, 1600, "presetNum_callStr", 0).Decoded("DecodePresetNumCallStr", DecodePresetNumCallStr).Encoded("EncodePresetNumCallStr", EncodePresetNumCallStr),
     /* 106 */ Text(134, 900, "presetNum_label", 0).Decoded("DecodePresetNumLabel", DecodePresetNumLabel).Encoded("EncodePresetNumLabel", EncodePresetNumLabel),
@@ -158,7 +160,7 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /* 114 */ Bits(ENTRY_BUTT, 112, 2, 9, 1, "ntOpServCalls", 0),
     /* 115 */ Bits(ENTRY_BUTT, 112, 2, 10, 1, "abbrevDial", 0),
     /* 116 */ Bits(ENTRY_INTEGER, 14, 1, 0, 8, "abbrevDiallingLmt", 0),
-    /* 117 */ Codec(ENTRY_BUTT, 112, 2, "statusCalls", ENCODE_ONLY).Encoded("EncodeItem112Bit2"),
+    /* 117 */ Codec(ENTRY_BUTT, 112, 2, "statusCalls", ENCODE_ONLY).Encoded("EncodeItem112Bit2", EncodeItem112Bit2),
     /* 118 */ Bits(ENTRY_BUTT, 112, 2, 7, 1, "statusCalls", 0),
     /* 119 */ Bits(ENTRY_BUTT, 112, 2, 5, 1, "divertOwnCalls", 0),
     /* 120 */ Bits(ENTRY_BUTT, 112, 2, 6, 1, "divertThirdPartyCalls", 0),
@@ -185,11 +187,11 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /* 141 */ Codec(ENTRY_ENUM, 129, 1, "optBrdType", 0).Decoded("DecodeOptBrdType", DecodeOptBrdType).Encoded("EncodeOptBrdType", EncodeOptBrdType),
     /* 142 */ Bits(ENTRY_ENUM, 104, 1, 0, 8, "handsetTimer", 0),
     /* 143 */ Codec(ENTRY_INTEGER, 11, 140, "lookupTable_numPref", 0).Decoded("DecodeLookupTableNumPref").Encoded("EncodeLookupTableNumPref"),
-    /* 144 */ Codec(ENTRY_INTEGER, 150, 10, "transmitKeyDelay", 0).Decoded("DecodeTransmitKeyDelay").Encoded("EncodeTransmitKeyDelay"),
-    /* 145 */ Codec(ENTRY_INTEGER, 150, 10, "interdigitTxHoldTime", 0).Decoded("DecodeInterdigitTxHoldTime").Encoded("EncodeInterdigitTxHoldTime"),
-    /* 146 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationDigit", 0).Decoded("DecodeMiniToneDurationDigit").Encoded("EncodeMiniToneDurationDigit"),
-    /* 147 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationStarHash", 0).Decoded("DecodeMiniToneDurationStarHash").Encoded("EncodeMiniToneDurationStarHash"),
-    /* 148 */ Codec(ENTRY_INTEGER, 150, 10, "miniIntertoneGap", 0).Decoded("DecodeMiniIntertoneGap").Encoded("EncodeMiniIntertoneGap"),
+    /* 144 */ Codec(ENTRY_INTEGER, 150, 10, "transmitKeyDelay", 0).Decoded("DecodeTransmitKeyDelay", DecodeTransmitKeyDelay).Encoded("EncodeTransmitKeyDelay", EncodeTransmitKeyDelay),
+    /* 145 */ Codec(ENTRY_INTEGER, 150, 10, "interdigitTxHoldTime", 0).Decoded("DecodeInterdigitTxHoldTime", DecodeInterdigitTxHoldTime).Encoded("EncodeInterdigitTxHoldTime", EncodeInterdigitTxHoldTime),
+    /* 146 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationDigit", 0).Decoded("DecodeMiniToneDurationDigit", DecodeMiniToneDurationDigit).Encoded("EncodeMiniToneDurationDigit", EncodeMiniToneDurationDigit),
+    /* 147 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationStarHash", 0).Decoded("DecodeMiniToneDurationStarHash", DecodeMiniToneDurationStarHash).Encoded("EncodeMiniToneDurationStarHash", EncodeMiniToneDurationStarHash),
+    /* 148 */ Codec(ENTRY_INTEGER, 150, 10, "miniIntertoneGap", 0).Decoded("DecodeMiniIntertoneGap", DecodeMiniIntertoneGap).Encoded("EncodeMiniIntertoneGap", EncodeMiniIntertoneGap),
     /* 149 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit1"),
     /* 150 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit0"),
     /* 151 */ Codec(ENTRY_BUTT, 125, 1, "txInhibitOnBusy", 0).Decoded("DecodeTxInhibitOnBusy").Encoded("EncodeTxInhibitOnBusy"),

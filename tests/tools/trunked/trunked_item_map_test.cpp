@@ -119,20 +119,20 @@ TEST_F(TrunkedItemMap, CoversTheRadiosItemsWithTheirValueSizes) {
 
 TEST_F(TrunkedItemMap, ItemsAreMadeInTheOrderOfTheirFirstEntries) {
     // Those with bytes so far: the plain entries' and those whose codecs are built.
-    const std::vector<int> order = {128, 145, 142, 141, 130, 83,  84,  85,  109, 19,  140, 18,  17,
-                                    65,  56,  57,  153, 48,  49,  51,  52,  53,  54,  55,  50,  72,
-                                    95,  97,  92,  93,  94,  96,  66,  67,  70,  71,  73,  62,  98,
-                                    100, 76,  99,  63,  58,  44,  45,  46,  124, 120, 31,  149, 21,
-                                    22,  25,  23,  24,  101, 121, 20,  112, 82,  10,  12,  14,  117,
-                                    114, 126, 131, 136, 40,  129, 104, 156, 68,  69,  143, 144};
+    const std::vector<int> order = {
+        128, 145, 142, 141, 130, 83,  84,  85,  109, 19,  140, 18,  17, 65,  56, 57,
+        153, 48,  49,  51,  52,  53,  54,  55,  50,  72,  95,  97,  92, 93,  94, 96,
+        66,  67,  70,  71,  73,  62,  98,  100, 76,  99,  63,  58,  44, 45,  46, 124,
+        120, 31,  149, 21,  22,  25,  23,  24,  101, 121, 20,  112, 16, 59,  82, 10,
+        12,  14,  117, 114, 126, 131, 136, 40,  129, 104, 156, 68,  69, 143, 144};
     EXPECT_EQ(SavedNumbers(Encode()), order);
 }
 
 TEST_F(TrunkedItemMap, DefaultsEncodeToTheirBitPlaces) {
     ITEM_LIST* items = Encode();
     // 112: alliCalls, ntOpServCalls "Disabled" (byte 0 bits 0, 1); interfleetCalls and
-    // divertThirdPartyCalls "Disabled" (byte 1 bits 1, 6).
-    EXPECT_EQ(BytesOf(items, 112), (std::vector<int>{0x03, 0x42}));
+    // divertThirdPartyCalls "Disabled" (byte 1 bits 1, 6) and the fixed bit 2 of byte 1.
+    EXPECT_EQ(BytesOf(items, 112), (std::vector<int>{0x03, 0x46}));
     // 120: allConBeeps (byte 0 bit 0), "Preferential" hunting 2 in bits 4-5; keyConBeeps (byte 1
     // bit 0, not on a K6560) and callbackFclty (byte 1 bit 4).
     EXPECT_EQ(BytesOf(items, 120), (std::vector<int>{0x21, 0x11}));
