@@ -2,6 +2,7 @@
 
 #include "tools/trunked/trunked_acquisition.h"
 #include "tools/trunked/trunked_channel_blocks.h"
+#include "tools/trunked/trunked_conventional.h"
 #include "tools/trunked/trunked_data_parameters.h"
 #include "tools/trunked/trunked_dialling_dtmf.h"
 #include "tools/trunked/trunked_model_rule.h"
@@ -358,12 +359,12 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  45 */ Integer("statLabels_num", &statLabels_num, Provided("DefaultStatLabelsNum", DefaultStatLabelsNum), 1, 30, 1).In(&statLabels).Notified("CheckStatLabelsNum", CheckStatLabelsNum),
     /*  46 */ String("statLabels_msg", &statLabels_msg, ProvidedText("DefaultStatLabelsMsg", DefaultStatLabelsMsg), 8).In(&statLabels).Notified("CheckStatLabelsMsg", CheckStatLabelsMsg),
     // Unit - Conventional Channels
-    /*  47 */ Butt("txInhibitOnBusy", &txInhibitOnBusy, ENABLED_1_DISABLED_0, 1, 13).Notified("OnTxInhibitOnBusyChanged"),
+    /*  47 */ Butt("txInhibitOnBusy", &txInhibitOnBusy, ENABLED_1_DISABLED_0, 1, 13).Notified("OnTxInhibitOnBusyChanged", OnTxInhibitOnBusyChanged),
     /*  48 */ Butt("accessConvenchannel", &accessConvenchannel, ENABLED_1_DISABLED_0, 1, 13),
     /*  49 */ Array("convChan", &convChan, 5, 10, 0, 0),
-    /*  50 */ Integer("convChan_accessNum", &convChan_accessNum, Provided("DefaultConvChanAccessNum"), 101, Provided("MaxConvChanAccessNum"), 1).In(&convChan).Notified("CheckConvChanAccessNum"),
-    /*  51 */ Integer("convChan_rxFreq", &convChan_rxFreq, 0, Provided("MinConvChanRxFreq"), Provided("MaxConvChanRxFreq"), 1).Unit(MHZ, 5).In(&convChan).Notified("CheckConvChanRxFreq"),
-    /*  52 */ Integer("convChan_txFreq", &convChan_txFreq, 0, Provided("MinConvChanTxFreq"), Provided("MaxConvChanTxFreq"), 1).Unit(MHZ, 5).In(&convChan).Notified("CheckConvChanTxFreq"),
+    /*  50 */ Integer("convChan_accessNum", &convChan_accessNum, Provided("DefaultConvChanAccessNum", DefaultConvChanAccessNum), 101, Provided("MaxConvChanAccessNum", MaxConvChanAccessNum), 1).In(&convChan).Notified("CheckConvChanAccessNum", CheckConvChanAccessNum),
+    /*  51 */ Integer("convChan_rxFreq", &convChan_rxFreq, 0, Provided("MinConvChanRxFreq", MinConvChanRxFreq), Provided("MaxConvChanRxFreq", MaxConvChanRxFreq), 1).Unit(MHZ, 5).In(&convChan).Notified("CheckConvChanRxFreq", CheckConvChanRxFreq),
+    /*  52 */ Integer("convChan_txFreq", &convChan_txFreq, 0, Provided("MinConvChanTxFreq", MinConvChanTxFreq), Provided("MaxConvChanTxFreq", MaxConvChanTxFreq), 1).Unit(MHZ, 5).In(&convChan).Notified("CheckConvChanTxFreq", CheckConvChanTxFreq),
     /*  53 */ Butt("convChan_txPower", &convChan_txPower, HIGH_1_LOW_0_OFF_2, 1, 7).In(&convChan),
     /*  54 */ Butt("convChan_siglng", &convChan_siglng, OFF_0_ON_1, 0, 3).In(&convChan),
     // Unit - Dialling Facilities

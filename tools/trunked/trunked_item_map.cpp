@@ -5,6 +5,7 @@
 #include "tools/trunked/trunked_acquisition.h"
 #include "tools/trunked/trunked_block_codecs.h"
 #include "tools/trunked/trunked_channel_flags.h"
+#include "tools/trunked/trunked_conventional_codecs.h"
 #include "tools/trunked/trunked_data_parameter_codecs.h"
 #include "tools/trunked/trunked_dialling_dtmf.h"
 #include "tools/trunked/trunked_display_texts.h"
@@ -192,14 +193,14 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /* 146 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationDigit", 0).Decoded("DecodeMiniToneDurationDigit", DecodeMiniToneDurationDigit).Encoded("EncodeMiniToneDurationDigit", EncodeMiniToneDurationDigit),
     /* 147 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationStarHash", 0).Decoded("DecodeMiniToneDurationStarHash", DecodeMiniToneDurationStarHash).Encoded("EncodeMiniToneDurationStarHash", EncodeMiniToneDurationStarHash),
     /* 148 */ Codec(ENTRY_INTEGER, 150, 10, "miniIntertoneGap", 0).Decoded("DecodeMiniIntertoneGap", DecodeMiniIntertoneGap).Encoded("EncodeMiniIntertoneGap", EncodeMiniIntertoneGap),
-    /* 149 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit1"),
-    /* 150 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit0"),
-    /* 151 */ Codec(ENTRY_BUTT, 125, 1, "txInhibitOnBusy", 0).Decoded("DecodeTxInhibitOnBusy").Encoded("EncodeTxInhibitOnBusy"),
-    /* 152 */ Codec(ENTRY_BUTT, 154, 1, "accessConvenchannel", 0).Decoded("DecodeAccessConvenchannel").Encoded("EncodeAccessConvenchannel"),
-    /* 153 */ Codec(ENTRY_INTEGER, 110, 60, "convChan_rxFreq", 0).Decoded("DecodeConvChanRxFreq").Encoded("EncodeConvChanRxFreq"),
-    /* 154 */ Codec(ENTRY_INTEGER, 110, 60, "convChan_txFreq", 0).Decoded("DecodeConvChanTxFreq").Encoded("EncodeConvChanTxFreq"),
-    /* 155 */ Codec(ENTRY_BUTT, 110, 60, "convChan_txPower", 0).Decoded("DecodeConvChanTxPower").Encoded("EncodeConvChanTxPower"),
-    /* 156 */ Codec(ENTRY_BUTT, 110, 60, "convChan_siglng", 0).Decoded("DecodeConvChanSiglng", DecodeConvChanSiglng).Encoded("EncodeConvChanSiglng"),
+    /* 149 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit1", EncodeItem106Bit1),
+    /* 150 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit0", EncodeItem106Bit0),
+    /* 151 */ Codec(ENTRY_BUTT, 125, 1, "txInhibitOnBusy", 0).Decoded("DecodeTxInhibitOnBusy", DecodeTxInhibitOnBusy).Encoded("EncodeTxInhibitOnBusy", EncodeTxInhibitOnBusy),
+    /* 152 */ Codec(ENTRY_BUTT, 154, 1, "accessConvenchannel", 0).Decoded("DecodeAccessConvenchannel", DecodeAccessConvenchannel).Encoded("EncodeAccessConvenchannel", EncodeAccessConvenchannel),
+    /* 153 */ Codec(ENTRY_INTEGER, 110, 60, "convChan_rxFreq", 0).Decoded("DecodeConvChanRxFreq", DecodeConvChanRxFreq).Encoded("EncodeConvChanRxFreq", EncodeConvChanRxFreq),
+    /* 154 */ Codec(ENTRY_INTEGER, 110, 60, "convChan_txFreq", 0).Decoded("DecodeConvChanTxFreq", DecodeConvChanTxFreq).Encoded("EncodeConvChanTxFreq", EncodeConvChanTxFreq),
+    /* 155 */ Codec(ENTRY_BUTT, 110, 60, "convChan_txPower", 0).Decoded("DecodeConvChanTxPower", DecodeConvChanTxPower).Encoded("EncodeConvChanTxPower", EncodeConvChanTxPower),
+    /* 156 */ Codec(ENTRY_BUTT, 110, 60, "convChan_siglng", 0).Decoded("DecodeConvChanSiglng", DecodeConvChanSiglng).Encoded("EncodeConvChanSiglng", EncodeConvChanSiglng),
     /* 157 */ Bits(ENTRY_ENUM, 156, 1, 0, 1, "shortDataMessage", 0).Encoded("EncodeShortDataMessage", EncodeShortDataMessage),
     /* 158 */ Codec(ENTRY_INTEGER, 68, 1, "tGI", 0).Decoded("DecodeTGI", DecodeTGI).Encoded("EncodeTGI", EncodeTGI),
     /* 159 */ Codec(ENTRY_INTEGER, 69, 1, "tGG", 0).Decoded("DecodeTGG", DecodeTGG).Encoded("EncodeTGG", EncodeTGG),

@@ -8,7 +8,8 @@
 class FI_ITEM;
 class RADIO_ITEM;
 
-// Item 110, the entry of `convChan_siglng`: then databaseVersion := 9 on a K6590 or K6595.
+// Item 110, the entry of `convChan_siglng`: the channels' signalling, then databaseVersion := 9
+// on a K6590 or K6595.
 void DecodeConvChanSiglng(RADIO_ITEM* item, FI_ITEM* field, int row);
 // Item 135, the entry of `statLabels_msg`: the status label rows, then databaseVersion := 9.
 void DecodeStatLabelsMsg(RADIO_ITEM* item, FI_ITEM* field, int row);

@@ -120,11 +120,11 @@ TEST_F(TrunkedItemMap, CoversTheRadiosItemsWithTheirValueSizes) {
 TEST_F(TrunkedItemMap, ItemsAreMadeInTheOrderOfTheirFirstEntries) {
     // Those with bytes so far: the plain entries' and those whose codecs are built.
     const std::vector<int> order = {
-        128, 145, 142, 141, 130, 83,  84,  85,  109, 19,  140, 18,  17, 65,  56, 57,
-        153, 48,  49,  51,  52,  53,  54,  55,  50,  72,  95,  97,  92, 93,  94, 96,
-        66,  67,  70,  71,  73,  62,  98,  100, 76,  99,  63,  58,  44, 45,  46, 124,
-        120, 31,  149, 21,  22,  25,  23,  24,  101, 121, 20,  112, 16, 59,  82, 10,
-        12,  14,  117, 114, 126, 131, 136, 40,  129, 104, 156, 68,  69, 143, 144};
+        128, 145, 142, 141, 130, 83,  84,  85,  109, 19,  140, 18, 17, 65,  56,  57,  153,
+        48,  49,  51,  52,  53,  54,  55,  50,  72,  95,  97,  92, 93, 94,  96,  66,  67,
+        70,  71,  73,  62,  98,  100, 76,  99,  63,  58,  44,  45, 46, 124, 120, 31,  149,
+        21,  22,  25,  23,  24,  101, 121, 20,  112, 16,  59,  82, 10, 12,  14,  117, 114,
+        126, 131, 136, 40,  129, 104, 106, 125, 154, 110, 156, 68, 69, 143, 144};
     EXPECT_EQ(SavedNumbers(Encode()), order);
 }
 
@@ -192,7 +192,7 @@ TEST_F(TrunkedItemMap, BitPlacesDecodeIntoTheirFields) {
 TEST_F(TrunkedItemMap, EntriesWaitingForTheirCodecsWriteNothingAndReadNothing) {
     ftIndNum->SetStoredValue(3000, 0);
     ITEM_LIST* items = Encode();
-    for (int alone : {1, 2, 3, 4, 110, 147})
+    for (int alone : {1, 2, 3, 4, 147})
         EXPECT_EQ(BytesOf(items, alone), std::vector<int>{}) << "item " << alone;
     // A decoder that waits leaves its field at the default, whatever its item holds.
     Decode({{4, {0x07, 0xD2}}}, CMD_LOAD);
