@@ -105,6 +105,20 @@ void DecodeDataTimer(FI_INTEGER* field, RADIO_ITEM* item, std::int32_t olderValu
     DecodeDone(item);
 }
 
+// Decoding zeroed the numbers, and a choice whose item is missing keeps what it held. The fields
+// whose items a configuration may lack (the DTMF timings without the DTMF board; the data
+// parameters before version 8, whose timers are then the radio's fixed 5 and 10, their defaults)
+// start at their defaults, which their items replace where they are; a timing or timer of 0 is
+// none the radio takes. This runs before those items are decoded (the option board comes first
+// in the item map); the conversion of an older database that may come in between does not bring
+// their items.
+void DefaultOptionalFields() {
+    for (FI_INTEGER* number : {transmitKeyDelay, interdigitTxHoldTime, miniToneDurationDigit,
+                               miniToneDurationStarHash, miniIntertoneGap, tGI, tGG})
+        number->SetDefault(0);
+    shortDataMessage->SetDefault(0);
+}
+
 }  // namespace
 
 std::int16_t EncodePgm1KeyCallStr(FI_ITEM*, RADIO_ITEM* item, int) {
@@ -137,12 +151,7 @@ std::int16_t EncodeSDMDespCallStr(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeSDMDespCallStr(RADIO_ITEM* item, FI_ITEM*, int) {
-    if (HasDataParameters()) {
-        DecodeCallString(SDMDespCallStr, item, DESPATCHER_STRING);
-        return;
-    }
-    tGI->SetStoredValue(OLD_TGI, 0);
-    tGG->SetStoredValue(OLD_TGG, 0);
+    if (HasDataParameters()) DecodeCallString(SDMDespCallStr, item, DESPATCHER_STRING);
 }
 
 std::int16_t EncodeKeyConBeeps(FI_ITEM*, RADIO_ITEM* item, int) {
@@ -204,11 +213,7 @@ void DecodeOptBrdType(RADIO_ITEM* item, FI_ITEM*, int) {
     UngreyCell(optBrdType, 0);
     dtmfBoardFitted = board == OPTION_BOARD_DTMF ? 1 : 0;
     FollowDtmfPage();
-    // Decoding zeroed the timings; without a DTMF board no item 150 gives them back, and a
-    // timing of 0 is none the radio takes.
-    for (FI_INTEGER* timing : {transmitKeyDelay, interdigitTxHoldTime, miniToneDurationDigit,
-                               miniToneDurationStarHash, miniIntertoneGap})
-        timing->SetDefault(0);
+    DefaultOptionalFields();
     DecodeDone(item);
 }
 

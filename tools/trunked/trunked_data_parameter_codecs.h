@@ -13,9 +13,7 @@ class RADIO_ITEM;
 inline constexpr std::int16_t DATA_PARAMETERS_VERSION = 8;
 
 // Item 114, in the order of their entries: key 1, key 2, the emergency call and (from version 8;
-// an empty string below) the despatcher. Below version 8 the despatcher's decoder also gives
-// `tGI` and `tGG` the radio's fixed 5 and 10: such a configuration has no items 68 and 69 whose
-// decoders could.
+// an empty string below) the despatcher.
 std::int16_t EncodePgm1KeyCallStr(FI_ITEM* field, RADIO_ITEM* item, int row);
 void DecodePgm1KeyCallStr(RADIO_ITEM* item, FI_ITEM* field, int row);
 std::int16_t EncodePgm2KeyCallStr(FI_ITEM* field, RADIO_ITEM* item, int row);
@@ -42,8 +40,9 @@ std::int16_t EncodePwrUpMsg1(FI_ITEM* field, RADIO_ITEM* item, int row);
 void DecodePwrUpMsg1(RADIO_ITEM* item, FI_ITEM* field, int row);
 
 // Item 129: the option board; it sets dtmfBoardFitted. Decoding also opens or closes the DTMF page
-// as the model rule has it, and gives the DTMF timings their defaults, which item 150 then
-// replaces where the configuration has a DTMF board.
+// as the model rule has it, and gives the fields whose items a configuration may lack their
+// defaults: the DTMF timings (item 150, with the DTMF board only) and the data parameters (items
+// 68, 69 and 156, from version 8), which their items then replace where they are.
 std::int16_t EncodeOptBrdType(FI_ITEM* field, RADIO_ITEM* item, int row);
 void DecodeOptBrdType(RADIO_ITEM* item, FI_ITEM* field, int row);
 

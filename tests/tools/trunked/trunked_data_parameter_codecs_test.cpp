@@ -62,6 +62,7 @@ TEST_F(TrunkedControlCodecs, TheFourCallStringsAreOneStreamFromVersion8) {
 }
 
 TEST_F(TrunkedControlCodecs, Version7HasNoDataParametersAndGivesTheTimersTheirFixedValues) {
+    shortDataMessage->SetValue(0, 0);
     pgm1KeyCallStr->SetValue("12", 0);
     pgm2KeyCallStr->SetValue("3", 0);
     SDMDespCallStr->SetValue("45", 0);
@@ -71,14 +72,25 @@ TEST_F(TrunkedControlCodecs, Version7HasNoDataParametersAndGivesTheTimersTheirFi
     ITEM_LIST* items = Encode();
     EXPECT_EQ(BytesOf(items, 114), (std::vector<int>{0x12, 0xF3, 0xFF, 0xFF}));
     for (int absent : {68, 69, 156}) EXPECT_EQ(BytesOf(items, absent), std::vector<int>{});
-    Decode({{114, {0x12, 0xF3, 0xFF, 0x45, 0xFF}}}, CMD_LOAD);
+    Decode({{129, {0}}, {114, {0x12, 0xF3, 0xFF, 0x45, 0xFF}}}, CMD_LOAD);
     EXPECT_STREQ(SDMDespCallStr->GetValue(0), "") << "not read below version 8";
     EXPECT_EQ(tGI->GetStoredValue(0), 5);
     EXPECT_EQ(tGG->GetStoredValue(0), 10);
     // Items of version 8 in a version 7 configuration are not the timers'.
-    Decode({{68, {9}}, {69, {20}}}, CMD_LOAD);
+    Decode({{129, {0}}, {68, {9}}, {69, {20}}}, CMD_LOAD);
     EXPECT_EQ(tGI->GetStoredValue(0), 5);
     EXPECT_EQ(tGG->GetStoredValue(0), 10);
+    // A K6590's channels convert the configuration to version 9 before the timers' entries are
+    // decoded: it still has no items 68 and 69, and the timers keep the fixed values, not 0.
+    currentRadioModel = MODEL_K6590;
+    std::vector<int> freeChannels(60, 0);
+    for (int slot = 0; slot < 10; ++slot)
+        freeChannels[static_cast<std::size_t>(6 * slot + 4)] = 0xC9;
+    Decode({{129, {0}}, {110, freeChannels}, {114, {0x12, 0xF3, 0xFF, 0xFF}}}, CMD_LOAD);
+    EXPECT_EQ(databaseVersion, 9);
+    EXPECT_EQ(tGI->GetStoredValue(0), 5);
+    EXPECT_EQ(tGG->GetStoredValue(0), 10);
+    EXPECT_STREQ(shortDataMessage->GetEnumString(0), "Enabled");
 }
 
 TEST_F(TrunkedControlCodecs, TheDataParametersOfVersion8) {
