@@ -1,9 +1,12 @@
-// What the K6570 codecs share: reading item bytes without trusting the item's size, and ending an
-// entry at a size. Plain helpers over radio items.
+// What the K6570 codecs share: reading item bytes without trusting the item's size, ending an
+// entry at a size, and storing decoded texts no longer than their fields. Plain helpers over radio
+// items and field items.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "framework/fields/fi_string.h"
 #include "framework/items/radio_item.h"
 #include "tools/k6570/k6570_generation.h"
 
@@ -37,4 +40,11 @@ inline int SelcallOptionsSize() {
 }
 inline int SelcallFlagsByte() {
     return radioGeneration == GENERATION_1 ? 3 : 0;
+}
+
+// Stores a decoded text cut to what the field holds: whatever an item says, a read never builds
+// a text longer than its field (which would be refused with a message box).
+inline void StoreText(FI_STRING* field, const std::string& text, int cell = 0) {
+    const auto most = static_cast<std::size_t>(field->MaxLength());
+    field->SetValue(text.substr(0, most).c_str(), cell);
 }

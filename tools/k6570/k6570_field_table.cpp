@@ -3,6 +3,8 @@
 #include "tools/k6570/k6570_channel_rules.h"
 #include "tools/k6570/k6570_generation.h"
 #include "tools/k6570/k6570_options.h"
+#include "tools/k6570/k6570_selcall_formats.h"
+#include "tools/k6570/k6570_selcall_rules.h"
 #include "tools/k6570/k6570_specifications.h"
 
 using namespace field_rows;
@@ -140,8 +142,6 @@ constexpr std::uint8_t MHZ = FI_UNIT_MEGA;
 
 }  // namespace
 
-// The SELCALL rules are named here and come with their own issue; until then these fields have
-// no callbacks (a provider not built reads 0).
 // clang-format off
 constexpr FIELD_ROW k6570FieldTable[K6570_FIELD_COUNT] = {
     // Specifications
@@ -192,39 +192,39 @@ constexpr FIELD_ROW k6570FieldTable[K6570_FIELD_COUNT] = {
     /* 42 */ Butt("chan_squelchSet", &chan_squelchSet, SQUELCH_SETS, 1, 3).In(&chan),
     /* 43 */ Butt("chan_scan", &chan_scan, SCANS, 0, 4).In(&chan),
     // SELCALL Identity (I)
-    /* 44 */ String("txFormat", &txFormat, "RRRRR--S", 50).Notified("CheckTxFormat"),
-    /* 45 */ String("rxFormat", &rxFormat, "RRRRR--S", 34).Checked("CheckRxFormatAgainstTxFormat").Notified("CheckRxFormat"),
-    /* 46 */ String("autoAckFormat", &autoAckFormat, "AAAAA--S", 34).Checked("CheckAutoAckFormatAgainstFormats").Notified("CheckAutoAckFormat"),
-    /* 47 */ String("repSeq1", &repSeq1, "NONE", 8).Checked("CheckRepSeq1"),
-    /* 48 */ String("repSeq2", &repSeq2, "NONE", 8).Checked("CheckRepSeq2"),
-    /* 49 */ String("repSeq3", &repSeq3, "NONE", 8).Checked("CheckRepSeq3"),
-    /* 50 */ String("repSeq4", &repSeq4, "NONE", 8).Checked("CheckRepSeq4"),
-    /* 51 */ String("rxDecode", &rxDecode, "00000", 8).Checked("CheckRxDecode").Notified("OnRxDecodeChanged"),
-    /* 52 */ String("aniSeq", &aniSeq, "NONE", 11).Checked("CheckAniSeq"),
-    /* 53 */ String("autoAckSeq", &autoAckSeq, "NONE", 11).Checked("CheckAutoAckSeq"),
-    /* 54 */ String("callerIDSeq", &callerIDSeq, "NONE", 8).Checked("CheckCallerIDSeq"),
+    /* 44 */ String("txFormat", &txFormat, "RRRRR--S", 50).Notified("CheckTxFormat", CheckTxFormat),
+    /* 45 */ String("rxFormat", &rxFormat, "RRRRR--S", 34).Checked("CheckRxFormatAgainstTxFormat", CheckRxFormatAgainstTxFormat).Notified("CheckRxFormat", CheckRxFormat),
+    /* 46 */ String("autoAckFormat", &autoAckFormat, "AAAAA--S", 34).Checked("CheckAutoAckFormatAgainstFormats", CheckAutoAckFormatAgainstFormats).Notified("CheckAutoAckFormat", CheckAutoAckFormat),
+    /* 47 */ String("repSeq1", &repSeq1, "NONE", 8).Checked("CheckRepSeq1", CheckRepSeq1),
+    /* 48 */ String("repSeq2", &repSeq2, "NONE", 8).Checked("CheckRepSeq2", CheckRepSeq2),
+    /* 49 */ String("repSeq3", &repSeq3, "NONE", 8).Checked("CheckRepSeq3", CheckRepSeq3),
+    /* 50 */ String("repSeq4", &repSeq4, "NONE", 8).Checked("CheckRepSeq4", CheckRepSeq4),
+    /* 51 */ String("rxDecode", &rxDecode, "00000", 8).Checked("CheckRxDecode", CheckRxDecode).Notified("OnRxDecodeChanged", OnRxDecodeChanged),
+    /* 52 */ String("aniSeq", &aniSeq, "NONE", 11).Checked("CheckAniSeq", CheckAniSeq),
+    /* 53 */ String("autoAckSeq", &autoAckSeq, "NONE", 11).Checked("CheckAutoAckSeq", CheckAutoAckSeq),
+    /* 54 */ String("callerIDSeq", &callerIDSeq, "NONE", 8).Checked("CheckCallerIDSeq", CheckCallerIDSeq),
     // SELCALL Identity (II)
-    /* 55 */ String("txCall1", &txCall1, "00000-0", 11).Checked("CheckTxCall1").Notified("OnTxCall1Changed"),
-    /* 56 */ String("txCall2", &txCall2, "00000-0", 11).Checked("CheckTxCall2"),
-    /* 57 */ String("txCall3", &txCall3, "00000-0", 11).Checked("CheckTxCall3"),
-    /* 58 */ String("txCall4", &txCall4, "00000-0", 11).Checked("CheckTxCall4"),
-    /* 59 */ String("txCall5", &txCall5, "00000-0", 11).Checked("CheckTxCall5"),
-    /* 60 */ String("txCall6", &txCall6, "00000-0", 11).Checked("CheckTxCall6"),
-    /* 61 */ String("txCall7", &txCall7, "00000-0", 11).Checked("CheckTxCall7"),
-    /* 62 */ String("txCall8", &txCall8, "00000-0", 11).Checked("CheckTxCall8"),
-    /* 63 */ String("txCall9", &txCall9, "00000-0", 11).Checked("CheckTxCall9"),
+    /* 55 */ String("txCall1", &txCall1, "00000-0", 11).Checked("CheckTxCall1", CheckTxCall1).Notified("OnTxCall1Changed", OnTxCall1Changed),
+    /* 56 */ String("txCall2", &txCall2, "00000-0", 11).Checked("CheckTxCall2", CheckTxCall2),
+    /* 57 */ String("txCall3", &txCall3, "00000-0", 11).Checked("CheckTxCall3", CheckTxCall3),
+    /* 58 */ String("txCall4", &txCall4, "00000-0", 11).Checked("CheckTxCall4", CheckTxCall4),
+    /* 59 */ String("txCall5", &txCall5, "00000-0", 11).Checked("CheckTxCall5", CheckTxCall5),
+    /* 60 */ String("txCall6", &txCall6, "00000-0", 11).Checked("CheckTxCall6", CheckTxCall6),
+    /* 61 */ String("txCall7", &txCall7, "00000-0", 11).Checked("CheckTxCall7", CheckTxCall7),
+    /* 62 */ String("txCall8", &txCall8, "00000-0", 11).Checked("CheckTxCall8", CheckTxCall8),
+    /* 63 */ String("txCall9", &txCall9, "00000-0", 11).Checked("CheckTxCall9", CheckTxCall9),
     // SELCALL Setup
-    /* 64 */ Enum("toneSet", &toneSet, TONE_SETS, 4, 9).Notified("OnToneSetChanged"),
-    /* 65 */ Enum("tonePeriod", &tonePeriod, TONE_PERIODS, 3, 5).Checked("CheckTonePeriod"),
+    /* 64 */ Enum("toneSet", &toneSet, TONE_SETS, 4, 9).Notified("OnToneSetChanged", OnToneSetChanged),
+    /* 65 */ Enum("tonePeriod", &tonePeriod, TONE_PERIODS, 3, 5).Checked("CheckTonePeriod", CheckTonePeriod),
     /* 66 */ Enum("LIT", &LIT, LEAD_IN_TONES, 31, 3),
     /* 67 */ Integer("LID", &LID, 500, 0, 5000, 20),
     /* 68 */ Enum("grpFmt", &grpFmt, GROUP_FORMATS, 0, 15),
     /* 69 */ Enum("toneBlank", &toneBlank, ENABLED_1_DISABLED_0, 1, 15),
     /* 70 */ Enum("autoAckBeep", &autoAckBeep, ENABLED_1_DISABLED_0, 1, 15),
-    /* 71 */ Integer("autoAckDelay", &autoAckDelay, 5, Provided("MinAutoAckDelay"), 80, 1).Unit(0, 1).Notified("CheckAutoAckDelay"),  // 0.5, up to 8.0 s, step 0.1
-    /* 72 */ Enum("leadingAni", &leadingAni, ENABLED_1_DISABLED_0, 0, 15).Notified("CheckLeadingAni"),
-    /* 73 */ Enum("randomAni", &randomAni, ENABLED_1_DISABLED_0, 0, 15).Notified("CheckRandomAni"),
-    /* 74 */ Enum("trailingAni", &trailingAni, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAniOptions").Notified("CheckTrailingAni"),
+    /* 71 */ Integer("autoAckDelay", &autoAckDelay, 5, Provided("MinAutoAckDelay", MinAutoAckDelay), 80, 1).Unit(0, 1).Notified("CheckAutoAckDelay", CheckAutoAckDelay),  // 0.5, up to 8.0 s, step 0.1
+    /* 72 */ Enum("leadingAni", &leadingAni, ENABLED_1_DISABLED_0, 0, 15).Notified("CheckLeadingAni", CheckLeadingAni),
+    /* 73 */ Enum("randomAni", &randomAni, ENABLED_1_DISABLED_0, 0, 15).Notified("CheckRandomAni", CheckRandomAni),
+    /* 74 */ Enum("trailingAni", &trailingAni, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAniOptions", CheckAniOptions).Notified("CheckTrailingAni", CheckTrailingAni),
     /* 75 */ Integer("aniSupTime", &aniSupTime, 30, 0, 155, 5),
     /* 76 */ Integer("alertDuration", &alertDuration, 0, 0, 30, 2),
 };

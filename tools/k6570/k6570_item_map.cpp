@@ -3,23 +3,20 @@
 #include "tools/k6570/k6570_channel_codecs.h"
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_options.h"
-#include "tools/k6570/k6570_selcall_waiting.h"
+#include "tools/k6570/k6570_selcall_codecs.h"
+#include "tools/k6570/k6570_selcall_format_codecs.h"
+#include "tools/k6570/k6570_selcall_sequences.h"
 #include "tools/k6570/k6570_specifications.h"
 
 using namespace map_rows;
 
-namespace {
-
-// The SELCALL codecs come with their own issue; until then their entries write nothing of their
-// own and their fields decode to their defaults.
-constexpr MAP_ENCODE_CALLBACK WAITING = EncodeSelcallWaiting;
-
-}  // namespace
-
 // Decoders rely on this order: `selcall` (entry 9) before `monFnDisables` (entry 30), which
 // reads it; item 4 (entry 10) before every other channel entry, since it finds the slots in use
 // and numbers the rows; entries 11 and 13 before entry 14, which uses what they kept of each
-// slot; entry 20, the last channel entry, ends the channel pass.
+// slot; entry 20, the last channel entry, ends the channel pass. Entry 57 comes before every
+// SELCALL entry after it, since it fills the burst table the format and sequence codecs read, and
+// entry 58 (on encoding) before the sequence and BEEP encoders, which read the Tx format gaps it
+// keeps.
 // clang-format off
 constexpr MAP_ROW k6570ItemMap[K6570_MAP_COUNT] = {
     /*  1 */ Text(10, 8, 2, 0, 8, "csn", MAP_DECODE_ONLY),
@@ -68,44 +65,44 @@ constexpr MAP_ROW k6570ItemMap[K6570_MAP_COUNT] = {
     // SELCALL
     /* 44 */ Bits(ENTRY_ENUM, 9, 32, 253, 3, "toneSet", 0).Shifted(0, 4),
     /* 45 */ Bits(ENTRY_ENUM, 9, 32, 245, 3, "tonePeriod", 0).Shifted(0, 4),
-    /* 46 */ Bits(ENTRY_ENUM, 9, 32, 176, 7, "LIT", 0).Shifted(0, 8).Decoded("DecodeLIT").Encoded("EncodeLIT", WAITING),
-    /* 47 */ Bits(ENTRY_INTEGER, 9, 32, 184, 8, "LID", 0).Decoded("DecodeLID").Encoded("EncodeLID", WAITING),
-    /* 48 */ Bits(ENTRY_ENUM, 9, 32, 183, 1, "grpFmt", 0).Decoded("DecodeGrpFmt").Encoded("EncodeGrpFmt", WAITING),
+    /* 46 */ Bits(ENTRY_ENUM, 9, 32, 176, 7, "LIT", 0).Shifted(0, 8).Decoded("DecodeLIT", DecodeLIT).Encoded("EncodeLIT", EncodeLIT),
+    /* 47 */ Bits(ENTRY_INTEGER, 9, 32, 184, 8, "LID", 0).Decoded("DecodeLID", DecodeLID).Encoded("EncodeLID", EncodeLID),
+    /* 48 */ Bits(ENTRY_ENUM, 9, 32, 183, 1, "grpFmt", 0).Decoded("DecodeGrpFmt", DecodeGrpFmt).Encoded("EncodeGrpFmt", EncodeGrpFmt),
     /* 49 */ Bits(ENTRY_ENUM, 9, 32, 197, 1, "toneBlank", 0).Shifted(0, 3),
-    /* 50 */ Bits(ENTRY_ENUM, 8, 6, 45, 1, "autoAckBeep", 0).Decoded("DecodeAutoAckBeep").Encoded("EncodeAutoAckBeep", WAITING),
-    /* 51 */ Bits(ENTRY_INTEGER, 9, 32, 96, 8, "autoAckDelay", 0).Decoded("DecodeAutoAckDelay").Encoded("EncodeAutoAckDelay", WAITING),
-    /* 52 */ Bits(ENTRY_ENUM, 8, 6, 40, 1, "leadingAni", 0).Decoded("DecodeLeadingAni").Encoded("EncodeLeadingAni", WAITING),
-    /* 53 */ Bits(ENTRY_ENUM, 8, 6, 42, 1, "randomAni", 0).Decoded("DecodeRandomAni").Encoded("EncodeRandomAni", WAITING),
-    /* 54 */ Bits(ENTRY_ENUM, 8, 6, 41, 1, "trailingAni", 0).Decoded("DecodeTrailingAni").Encoded("EncodeTrailingAni", WAITING),
-    /* 55 */ Bits(ENTRY_INTEGER, 8, 6, 32, 8, "aniSupTime", 0).Decoded("DecodeAniSupTime").Encoded("EncodeAniSupTime", WAITING),
-    /* 56 */ Bits(ENTRY_INTEGER, 8, 6, 24, 8, "alertDuration", 0).Decoded("DecodeAlertDuration").Encoded("EncodeAlertDuration", WAITING),
-    /* 57 */ Text(54, 16, 0, 0, 1, "txFormat", 0).Decoded("DecodeTxFormat").Encoded("EncodeTxFormat", WAITING),
-    /* 58 */ Text(9, 32, 0, 0, 1, "repSeq1", 0).Decoded("DecodeSelcallSetup").Encoded("EncodeSelcallSetup", WAITING),
-    /* 59 */ Text(54, 16, 0, 0, 1, "rxFormat", 0).Decoded("DecodeRxFormat").Encoded("EncodeRxFormat", WAITING),
-    /* 60 */ Text(54, 16, 0, 0, 1, "autoAckFormat", 0).Decoded("DecodeAutoAckFormat").Encoded("EncodeAutoAckFormat", WAITING),
-    /* 61 */ Text(34, 11, 0, 0, 1, "repSeq1", 0).Decoded("DecodeRepSeq1").Encoded("EncodeRepSeq1", WAITING),
-    /* 62 */ Text(35, 11, 0, 0, 1, "repSeq2", 0).Decoded("DecodeRepSeq2").Encoded("EncodeRepSeq2", WAITING),
-    /* 63 */ Text(36, 11, 0, 0, 1, "repSeq3", 0).Decoded("DecodeRepSeq3").Encoded("EncodeRepSeq3", WAITING),
-    /* 64 */ Text(37, 11, 0, 0, 1, "repSeq4", 0).Decoded("DecodeRepSeq4").Encoded("EncodeRepSeq4", WAITING),
-    /* 65 */ Text(9, 32, 0, 0, 1, "rxDecode", 0).Decoded("DecodeRxDecode").Encoded("EncodeRxDecode", WAITING),
-    /* 66 */ Text(33, 11, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAniSeq").Encoded("EncodeAniSeq", WAITING),
-    /* 67 */ Text(8, 6, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAniSeqGen1").Encoded("EncodeAniSeqGen1", WAITING),
-    /* 68 */ Text(9, 32, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAniSeqBeep").Encoded("EncodeAniSeqBeep", WAITING),
-    /* 69 */ Text(32, 11, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAutoAckSeq").Encoded("EncodeAutoAckSeq", WAITING),
-    /* 70 */ Text(9, 32, 0, 0, 1, "callerIDSeq", 0).Decoded("DecodeAutoAckSeqBeep").Encoded("EncodeAutoAckSeqBeep", WAITING),
-    /* 71 */ Text(47, 11, 0, 0, 1, "callerIDSeq", 0).Decoded("DecodeCallerIDSeq").Encoded("EncodeCallerIDSeq", WAITING),
-    /* 72 */ Text(38, 11, 0, 0, 1, "txCall2", 0).Decoded("DecodeTxCall1").Encoded("EncodeTxCall1", WAITING),
-    /* 73 */ Text(9, 32, 0, 0, 1, "txCall2", 0).Decoded("DecodeTxCall1Setup").Encoded("EncodeTxCall1Setup", WAITING),
-    /* 74 */ Text(39, 11, 0, 0, 1, "txCall2", 0).Decoded("DecodeTxCall2").Encoded("EncodeTxCall2", WAITING),
-    /* 75 */ Text(40, 11, 0, 0, 1, "txCall3", 0).Decoded("DecodeTxCall3").Encoded("EncodeTxCall3", WAITING),
-    /* 76 */ Text(41, 11, 0, 0, 1, "txCall4", 0).Decoded("DecodeTxCall4").Encoded("EncodeTxCall4", WAITING),
-    /* 77 */ Text(42, 11, 0, 0, 1, "txCall5", 0).Decoded("DecodeTxCall5").Encoded("EncodeTxCall5", WAITING),
-    /* 78 */ Text(43, 11, 0, 0, 1, "txCall6", 0).Decoded("DecodeTxCall6").Encoded("EncodeTxCall6", WAITING),
-    /* 79 */ Text(44, 11, 0, 0, 1, "txCall7", 0).Decoded("DecodeTxCall7").Encoded("EncodeTxCall7", WAITING),
-    /* 80 */ Text(45, 11, 0, 0, 1, "txCall8", 0).Decoded("DecodeTxCall8").Encoded("EncodeTxCall8", WAITING),
-    /* 81 */ Text(46, 11, 0, 0, 1, "txCall9", 0).Decoded("DecodeTxCall9").Encoded("EncodeTxCall9", WAITING),
-    /* 82 */ Bits(ENTRY_ENUM, 31, 3, 16, 1, "tonePeriod", MAP_ENCODE_ONLY).Encoded("EncodeTonePeriodGen2", WAITING),
-    /* 83 */ Bits(ENTRY_ENUM, 9, 32, 248, 1, "tonePeriod", MAP_ENCODE_ONLY).Encoded("EncodeTonePeriodGen1", WAITING),
+    /* 50 */ Bits(ENTRY_ENUM, 8, 6, 45, 1, "autoAckBeep", 0).Decoded("DecodeAutoAckBeep", DecodeAutoAckBeep).Encoded("EncodeAutoAckBeep", EncodeAutoAckBeep),
+    /* 51 */ Bits(ENTRY_INTEGER, 9, 32, 96, 8, "autoAckDelay", 0).Decoded("DecodeAutoAckDelay", DecodeAutoAckDelay).Encoded("EncodeAutoAckDelay", EncodeAutoAckDelay),
+    /* 52 */ Bits(ENTRY_ENUM, 8, 6, 40, 1, "leadingAni", 0).Decoded("DecodeLeadingAni", DecodeLeadingAni).Encoded("EncodeLeadingAni", EncodeLeadingAni),
+    /* 53 */ Bits(ENTRY_ENUM, 8, 6, 42, 1, "randomAni", 0).Decoded("DecodeRandomAni", DecodeRandomAni).Encoded("EncodeRandomAni", EncodeRandomAni),
+    /* 54 */ Bits(ENTRY_ENUM, 8, 6, 41, 1, "trailingAni", 0).Decoded("DecodeTrailingAni", DecodeTrailingAni).Encoded("EncodeTrailingAni", EncodeTrailingAni),
+    /* 55 */ Bits(ENTRY_INTEGER, 8, 6, 32, 8, "aniSupTime", 0).Decoded("DecodeAniSupTime", DecodeAniSupTime).Encoded("EncodeAniSupTime", EncodeAniSupTime),
+    /* 56 */ Bits(ENTRY_INTEGER, 8, 6, 24, 8, "alertDuration", 0).Decoded("DecodeAlertDuration", DecodeAlertDuration).Encoded("EncodeAlertDuration", EncodeAlertDuration),
+    /* 57 */ Text(54, 16, 0, 0, 1, "txFormat", 0).Decoded("DecodeTxFormat", DecodeTxFormat).Encoded("EncodeTxFormat", EncodeTxFormat),
+    /* 58 */ Text(9, 32, 0, 0, 1, "repSeq1", 0).Decoded("DecodeSelcallSetup", DecodeSelcallSetup).Encoded("EncodeSelcallSetup", EncodeSelcallSetup),
+    /* 59 */ Text(54, 16, 0, 0, 1, "rxFormat", 0).Decoded("DecodeRxFormat", DecodeRxFormat).Encoded("EncodeRxFormat", EncodeRxFormat),
+    /* 60 */ Text(54, 16, 0, 0, 1, "autoAckFormat", 0).Decoded("DecodeAutoAckFormat", DecodeAutoAckFormat).Encoded("EncodeAutoAckFormat", EncodeAutoAckFormat),
+    /* 61 */ Text(34, 11, 0, 0, 1, "repSeq1", 0).Decoded("DecodeRepSeq1", DecodeRepSeq1).Encoded("EncodeRepSeq1", EncodeRepSeq1),
+    /* 62 */ Text(35, 11, 0, 0, 1, "repSeq2", 0).Decoded("DecodeRepSeq2", DecodeRepSeq2).Encoded("EncodeRepSeq2", EncodeRepSeq2),
+    /* 63 */ Text(36, 11, 0, 0, 1, "repSeq3", 0).Decoded("DecodeRepSeq3", DecodeRepSeq3).Encoded("EncodeRepSeq3", EncodeRepSeq3),
+    /* 64 */ Text(37, 11, 0, 0, 1, "repSeq4", 0).Decoded("DecodeRepSeq4", DecodeRepSeq4).Encoded("EncodeRepSeq4", EncodeRepSeq4),
+    /* 65 */ Text(9, 32, 0, 0, 1, "rxDecode", 0).Decoded("DecodeRxDecode", DecodeRxDecode).Encoded("EncodeRxDecode", EncodeRxDecode),
+    /* 66 */ Text(33, 11, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAniSeq", DecodeAniSeq).Encoded("EncodeAniSeq", EncodeAniSeq),
+    /* 67 */ Text(8, 6, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAniSeqGen1", DecodeAniSeqGen1).Encoded("EncodeAniSeqGen1", EncodeAniSeqGen1),
+    /* 68 */ Text(9, 32, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAniSeqBeep", DecodeAniSeqBeep).Encoded("EncodeAniSeqBeep", EncodeAniSeqBeep),
+    /* 69 */ Text(32, 11, 0, 0, 1, "autoAckSeq", 0).Decoded("DecodeAutoAckSeq", DecodeAutoAckSeq).Encoded("EncodeAutoAckSeq", EncodeAutoAckSeq),
+    /* 70 */ Text(9, 32, 0, 0, 1, "callerIDSeq", 0).Decoded("DecodeAutoAckSeqBeep", DecodeAutoAckSeqBeep).Encoded("EncodeAutoAckSeqBeep", EncodeAutoAckSeqBeep),
+    /* 71 */ Text(47, 11, 0, 0, 1, "callerIDSeq", 0).Decoded("DecodeCallerIDSeq", DecodeCallerIDSeq).Encoded("EncodeCallerIDSeq", EncodeCallerIDSeq),
+    /* 72 */ Text(38, 11, 0, 0, 1, "txCall2", 0).Decoded("DecodeTxCall1", DecodeTxCall1).Encoded("EncodeTxCall1", EncodeTxCall1),
+    /* 73 */ Text(9, 32, 0, 0, 1, "txCall2", 0).Decoded("DecodeTxCall1Setup", DecodeTxCall1Setup).Encoded("EncodeTxCall1Setup", EncodeTxCall1Setup),
+    /* 74 */ Text(39, 11, 0, 0, 1, "txCall2", 0).Decoded("DecodeTxCall2", DecodeTxCall2).Encoded("EncodeTxCall2", EncodeTxCall2),
+    /* 75 */ Text(40, 11, 0, 0, 1, "txCall3", 0).Decoded("DecodeTxCall3", DecodeTxCall3).Encoded("EncodeTxCall3", EncodeTxCall3),
+    /* 76 */ Text(41, 11, 0, 0, 1, "txCall4", 0).Decoded("DecodeTxCall4", DecodeTxCall4).Encoded("EncodeTxCall4", EncodeTxCall4),
+    /* 77 */ Text(42, 11, 0, 0, 1, "txCall5", 0).Decoded("DecodeTxCall5", DecodeTxCall5).Encoded("EncodeTxCall5", EncodeTxCall5),
+    /* 78 */ Text(43, 11, 0, 0, 1, "txCall6", 0).Decoded("DecodeTxCall6", DecodeTxCall6).Encoded("EncodeTxCall6", EncodeTxCall6),
+    /* 79 */ Text(44, 11, 0, 0, 1, "txCall7", 0).Decoded("DecodeTxCall7", DecodeTxCall7).Encoded("EncodeTxCall7", EncodeTxCall7),
+    /* 80 */ Text(45, 11, 0, 0, 1, "txCall8", 0).Decoded("DecodeTxCall8", DecodeTxCall8).Encoded("EncodeTxCall8", EncodeTxCall8),
+    /* 81 */ Text(46, 11, 0, 0, 1, "txCall9", 0).Decoded("DecodeTxCall9", DecodeTxCall9).Encoded("EncodeTxCall9", EncodeTxCall9),
+    /* 82 */ Bits(ENTRY_ENUM, 31, 3, 16, 1, "tonePeriod", MAP_ENCODE_ONLY).Encoded("EncodeTonePeriodGen2", EncodeTonePeriodGen2),
+    /* 83 */ Bits(ENTRY_ENUM, 9, 32, 248, 1, "tonePeriod", MAP_ENCODE_ONLY).Encoded("EncodeTonePeriodGen1", EncodeTonePeriodGen1),
 };
 // clang-format on
 

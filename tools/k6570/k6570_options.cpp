@@ -147,10 +147,13 @@ std::int16_t CheckMonFnDisables() {
     return result;
 }
 
-std::int16_t CheckScanHoldTime(std::int16_t reason) {
-    if (!IsValidatingReason(reason)) return 0;
+bool ScanHoldBelowAutoAckDelay() {
     const std::int32_t delaySeconds = autoAckDelay->GetStoredValue(0) / TENTHS;
-    if (AnyChannelScans() && scanHoldTime->GetStoredValue(0) < delaySeconds)
+    return AnyChannelScans() && scanHoldTime->GetStoredValue(0) < delaySeconds;
+}
+
+std::int16_t CheckScanHoldTime(std::int16_t reason) {
+    if (IsValidatingReason(reason) && ScanHoldBelowAutoAckDelay())
         return Refuse(scanHoldTime,
                       "ERROR! Auto Acknowledge Delay must be LESS than Scan Hold Time.");
     return 0;

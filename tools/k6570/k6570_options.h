@@ -21,6 +21,9 @@ std::int16_t CheckMonFnDisables();
 // On a validating reason, with a scanning channel in use: the scan hold time may not be below
 // the auto-acknowledge delay in whole seconds.
 std::int16_t CheckScanHoldTime(std::int16_t reason);
+// A channel in use scans and `scanHoldTime` is below `autoAckDelay` in whole seconds: what
+// CheckScanHoldTime and the auto-acknowledge delay's rule refuse.
+bool ScanHoldBelowAutoAckDelay();
 // 1 in generation 2, 0 in generation 1.
 std::int32_t MinScanHoldTime();
 // 10 once `handsetTimerValue` is not 0, else 0.

@@ -21,7 +21,6 @@ constexpr std::int32_t NATIONAL_IDENT_CODES = 3;
 constexpr std::int32_t REGIONAL_IDENT_CODES = 127;
 constexpr std::int32_t SHORTEST_SIL_FIELD = 3;
 
-constexpr std::int16_t ENABLED = 1;
 constexpr std::int32_t SHORTEST_INTERVAL = 10;
 constexpr std::int32_t LONGEST_INTERVAL = 320;
 constexpr std::int32_t STANDARD_INTERVAL = 120;

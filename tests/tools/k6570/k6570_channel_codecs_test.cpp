@@ -170,7 +170,7 @@ TEST_F(K6570ChannelCodecs, Generation2CodesScanCodeAndRepeaterNumbersGeneration1
     Encode();
     EXPECT_EQ(Record(3, 1)[0], 0x00);
     EXPECT_EQ(Record(4, 1)[0] & 0x02, 0x00);
-    EXPECT_EQ(BytesOf(9)[21], 0x00);
+    EXPECT_EQ(BytesOf(9)[21], 0x94) << "generation 1's TXCALL 1 form, no code or repeater";
 }
 
 TEST_F(K6570ChannelCodecs, TheFilterMarksTheChannelsItAppliesTo) {

@@ -1,6 +1,6 @@
 // K6570 configurations as data files: the default of each generation against a fixture made by
-// hand from the item layouts, and full configurations of both generations saved, loaded and
-// saved again byte for byte. The fixtures change when the SELCALL codecs add their items.
+// hand from the item layouts, and full configurations of both generations (channels, options and
+// SELCALL) saved, loaded and saved again byte for byte.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,8 +82,97 @@ const CHANNEL_ROW CHANNELS[] = {
     {8, 470000000, 470000000, "D  050", "D  050", 1, 1, 2, 7, "1"},
 };
 
+struct SELCALL_TEXT {
+    FI_STRING* const* field;
+    const char* text;
+};
+
+// Generation 2: every SELCALL text away from its default, each of its format's length.
+const SELCALL_TEXT GENERATION_2_TEXTS[] = {
+    {&txFormat, "BBRRRR-CC--S"},
+    {&rxFormat, "RRRR--S"},
+    {&autoAckFormat, "BB-AAAA-CC-S"},
+    {&repSeq1, "12"},
+    {&repSeq2, "1G"},
+    {&repSeq3, "DB"},
+    {&repSeq4, "NONE"},
+    {&rxDecode, "1234"},
+    {&aniSeq, "1234-5"},
+    {&autoAckSeq, "1234-9"},
+    {&callerIDSeq, "56"},
+    {&txCall1, "1234-1"},
+    {&txCall2, "5678-15"},
+    {&txCall3, "1GGG"},
+    {&txCall4, "9999"},
+    {&txCall5, "BCDE-0"},
+    {&txCall6, "1234-7"},
+    {&txCall7, "2345-8"},
+    {&txCall8, "3456-9"},
+    {&txCall9, "4321-2"},
+};
+// Generation 1 sets these; the others are the generation's fixed texts.
+const SELCALL_TEXT GENERATION_1_TEXTS[] = {
+    {&aniSeq, "12345-E"},
+    {&txCall1, "1234G-A"},
+    {&rxDecode, "98765"},
+};
+const SELCALL_TEXT GENERATION_1_FIXED_TEXTS[] = {
+    {&txFormat, "RRRRR--S"}, {&rxFormat, "RRRRR--S"}, {&autoAckFormat, "AAAAA--S"},
+    {&repSeq1, "NONE"},      {&repSeq4, "NONE"},      {&autoAckSeq, "NONE"},
+    {&callerIDSeq, "NONE"},  {&txCall2, "00000-0"},   {&txCall9, "00000-0"},
+};
+
 class K6570FullConfiguration : public K6570DataFile {
   protected:
+    void SetEverything(int generation) {
+        SetEverythingButSelcall(generation);
+        SetSelcall(generation);
+    }
+
+    void SetSelcall(int generation) {
+        if (generation == 2) {
+            for (const SELCALL_TEXT& t : GENERATION_2_TEXTS) (*t.field)->SetValue(t.text, 0);
+            Choose(LIT, "7");
+            LID->SetStoredValue(1000, 0);
+            autoAckDelay->SetStoredValue(42, 0);
+            Choose(trailingAni, "Enabled");
+            aniSupTime->SetStoredValue(155, 0);
+            alertDuration->SetStoredValue(30, 0);
+        } else {
+            for (const SELCALL_TEXT& t : GENERATION_1_TEXTS) (*t.field)->SetValue(t.text, 0);
+            Choose(LIT, "C");
+            LID->SetStoredValue(1500, 0);
+            Choose(autoAckBeep, "Disabled");
+            aniSupTime->SetStoredValue(60, 0);
+            alertDuration->SetStoredValue(10, 0);
+        }
+        Choose(grpFmt, "International");
+        Choose(leadingAni, "Enabled");
+        Choose(randomAni, "Enabled");
+    }
+
+    void ExpectSelcall(int generation) {
+        if (generation == 2) {
+            for (const SELCALL_TEXT& t : GENERATION_2_TEXTS)
+                EXPECT_STREQ((*t.field)->GetValue(0), t.text) << (*t.field)->identifier;
+        } else {
+            for (const SELCALL_TEXT& t : GENERATION_1_TEXTS)
+                EXPECT_STREQ((*t.field)->GetValue(0), t.text) << (*t.field)->identifier;
+            for (const SELCALL_TEXT& t : GENERATION_1_FIXED_TEXTS)
+                EXPECT_STREQ((*t.field)->GetValue(0), t.text) << (*t.field)->identifier;
+        }
+        EXPECT_STREQ(LIT->GetEnumString(0), generation == 2 ? "7" : "C");
+        EXPECT_EQ(LID->GetStoredValue(0), generation == 2 ? 1000 : 1500);
+        EXPECT_EQ(autoAckDelay->GetStoredValue(0), generation == 2 ? 42 : 5);
+        EXPECT_STREQ(autoAckBeep->GetEnumString(0), generation == 2 ? "Enabled" : "Disabled");
+        EXPECT_STREQ(trailingAni->GetEnumString(0), generation == 2 ? "Enabled" : "Disabled");
+        EXPECT_EQ(aniSupTime->GetStoredValue(0), generation == 2 ? 155 : 60);
+        EXPECT_EQ(alertDuration->GetStoredValue(0), generation == 2 ? 30 : 10);
+        EXPECT_STREQ(grpFmt->GetEnumString(0), "International");
+        EXPECT_STREQ(leadingAni->GetEnumString(0), "Enabled");
+        EXPECT_STREQ(randomAni->GetEnumString(0), "Enabled");
+    }
+
     void SetEverythingButSelcall(int generation) {
         SwitchToGeneration(generation);
         radioType->SetValue(82, 0);
@@ -163,12 +252,13 @@ TEST_F(K6570FullConfiguration, EachGenerationSavesLoadsAndSavesAgainByteForByte)
     for (int generation : {2, 1}) {
         SCOPED_TRACE(generation);
         Reset();
-        SetEverythingButSelcall(generation);
+        SetEverything(generation);
         ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("full.dat")), 0);
         Reset();
         ASSERT_EQ(dataFile.DataFileRead(map.get(), PathOf("full.dat")), 0);
         EXPECT_EQ(radioGeneration, generation);
         ExpectChannels(generation);
+        ExpectSelcall(generation);
         EXPECT_EQ(radioType->GetValue(0), 82);
         EXPECT_EQ(txTimer->GetStoredValue(0), 120);
         EXPECT_EQ(txLockout->GetStoredValue(0), 30);
@@ -209,18 +299,21 @@ TEST_F(K6570FullConfiguration, EachGenerationSavesLoadsAndSavesAgainByteForByte)
 }
 
 TEST_F(K6570FullConfiguration, AGeneration1FileLoadedIntoAGeneration2ConfigurationFixesItsValues) {
-    SetEverythingButSelcall(2);
+    SetEverything(2);
     txFormat->SetValue("BBRRRR-CC--S", 0);
     SwitchToGeneration(1);
     ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("first.dat")), 0);
     Reset();
-    SetEverythingButSelcall(2);
+    SetEverything(2);
     ASSERT_EQ(dataFile.DataFileRead(map.get(), PathOf("first.dat")), 0);
     EXPECT_EQ(radioGeneration, 1);
     EXPECT_STREQ(txFormat->GetValue(0), "RRRRR--S");
     EXPECT_TRUE(txFormat->HasFlags(FI_GREYED));
     EXPECT_STREQ(autoAckFormat->GetValue(0), "AAAAA--S");
     EXPECT_TRUE(autoAckFormat->HasFlags(FI_GREYED));
+    for (const SELCALL_TEXT& fixed : GENERATION_1_FIXED_TEXTS)
+        EXPECT_STREQ((*fixed.field)->GetValue(0), fixed.text) << (*fixed.field)->identifier;
+    EXPECT_EQ(autoAckDelay->GetStoredValue(0), 5);
     ExpectChannels(1);
 }
 

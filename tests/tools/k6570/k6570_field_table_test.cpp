@@ -43,6 +43,22 @@ TEST_F(K6570FieldTable, ListHoldsEveryItemOnceInCreationOrder) {
     EXPECT_EQ(FieldItem("Clone"), nullptr);
 }
 
+bool ProviderBuilt(const FIELD_VALUE& value) {
+    return !value.IsProvided() || value.function != nullptr;
+}
+
+TEST_F(K6570FieldTable, EveryCallbackARowNamesIsBuilt) {
+    for (const FIELD_ROW& row : k6570FieldTable) {
+        SCOPED_TRACE(row.identifier);
+        EXPECT_TRUE(row.check.name == nullptr || row.check.function != nullptr);
+        EXPECT_TRUE(row.notify.name == nullptr || row.notify.function != nullptr);
+        EXPECT_TRUE(ProviderBuilt(row.defaultNumber));
+        EXPECT_TRUE(ProviderBuilt(row.lower));
+        EXPECT_TRUE(ProviderBuilt(row.upper));
+        EXPECT_TRUE(ProviderBuilt(row.step));
+    }
+}
+
 TEST_F(K6570FieldTable, TheChannelTableHasTenColumnsOfNineRowsAndStartsWithOneRow) {
     EXPECT_EQ(chan->columnCount, 10);
     EXPECT_EQ(chan->MaximumRows(), 9);

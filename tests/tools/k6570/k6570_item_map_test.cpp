@@ -9,7 +9,6 @@
 
 #include "framework/items/map_string.h"
 #include "tests/tools/k6570/k6570_config_fixture.h"
-#include "tools/k6570/k6570_selcall_waiting.h"
 
 namespace {
 
@@ -62,24 +61,21 @@ TEST_F(K6570ItemMap, MapHoldsEveryRowInOrderBoundToItsField) {
     }
 }
 
-TEST_F(K6570ItemMap, EverySelcallCodecBeyondTheToneChoicesIsAStandIn) {
+TEST_F(K6570ItemMap, EveryCodecARowNamesIsBuilt) {
     for (int i = 0; i < K6570_MAP_COUNT; ++i) {
         const MAP_ROW& row = k6570ItemMap[i];
         SCOPED_TRACE(std::to_string(i + 1) + " " + row.field);
-        const bool selcall = i >= 45 && i != 48;  // entries 46 on, but for toneBlank's own bits
-        EXPECT_EQ(row.encode.function == EncodeSelcallWaiting, selcall);
-        if (selcall) {
-            EXPECT_NE(row.encode.name, nullptr);
-            EXPECT_EQ(row.decode.function, nullptr);
-        } else if (row.encode.name != nullptr) {
-            EXPECT_NE(row.encode.function, nullptr) << "built";
-        }
+        EXPECT_FALSE(row.DecodeWaits());
+        EXPECT_FALSE(row.EncodeWaits());
+        EXPECT_NE(DecoderOf(row), DecodeWaiting);
     }
 }
 
-TEST_F(K6570ItemMap, Generation2WritesItsItemsInMapOrderAndGeneration1LeavesOutItem30) {
+TEST_F(K6570ItemMap, Generation2WritesItsItemsInMapOrderAndGeneration1OnlyItsOwn) {
     Encode();
-    EXPECT_EQ(WrittenItems(), (std::vector<int>{1, 2, 8, 4, 3, 6, 5, 7, 9, 20, 30}));
+    EXPECT_EQ(WrittenItems(),
+              (std::vector<int>{1,  2,  8,  4,  3,  6,  5,  7,  9,  20, 30, 54, 34, 35, 36,
+                                37, 33, 32, 47, 38, 39, 40, 41, 42, 43, 44, 45, 46, 31}));
     SwitchToGeneration(1);
     Encode();
     EXPECT_EQ(WrittenItems(), (std::vector<int>{1, 2, 8, 4, 3, 6, 5, 7, 9, 20}));
@@ -87,24 +83,37 @@ TEST_F(K6570ItemMap, Generation2WritesItsItemsInMapOrderAndGeneration1LeavesOutI
 
 // The defaults, byte by byte from the layouts: item 2 timer 60 (0x3C), filter All Channels and AUX
 // High (0x60), both beeps, power save and the timer on (0x1E), power save Med 100 (0x64), auto
-// quiet 30 (0x1E); item 9 tone set CCIR 4 and period 40 ms 3 in bits 5-7 of bytes 0 and 1, tone
-// blanking in byte 7 bit 5; item 20 BEEP alert tones (0x80) and the backlight timer 3 - 1; item 30
-// the scan hold time 5 x 10. The one channel row has no frequency yet, so no record is written.
+// quiet 30 (0x1E); item 8 Auto Acknowledge Enabled (bit 5 of the flags byte, 0 or 3) and the
+// A.N.I. suppression time 30 (0x1E); item 20 BEEP alert tones (0x80) and the backlight timer 3 -
+// 1; item 30 the scan hold time 5 x 10. The one channel row has no frequency yet, so no record is
+// written. Item 9, both generations: tone set CCIR 4 and period 40 ms 3 in bits 5-7 of bytes 0
+// and 1, the fixed 0xE0 and 0x80 of bytes 2 and 6, tone blanking in byte 7 bit 5. Generation 2
+// besides: LID 500 ms / 20 = 0x19 in byte 8, LIT "N" 31 = 0x1F in byte 9, the Rx R burst 5 - 1 in
+// bits 5-7 of byte 10, the flags LID not 0 and S (0xA0) of the Tx format (byte 11), the
+// auto-acknowledge format (12) and the A.N.I. (13), the gap 2 before S and the S marker 2 (16,
+// 17), 0x10 in byte 18, the delay 5 tenths in byte 19. Generation 1 besides: its constants, TXCALL
+// 1 "00000-0" (codes 0 with 0x20 in bytes 10-14, the status 0 with 0x40 in 16, 0x94 in 21), LIT
+// 0x1F with 0x80 in 26, LID 0x19 in 27, Sigtec with 0x40 in 29.
 TEST_F(K6570ItemMap, DefaultsGiveTheLayoutsBytes) {
-    std::vector<int> item9(32, 0);
-    item9[0] = 0x80;
-    item9[1] = 0x60;
-    item9[7] = 0x20;
+    const std::vector<int> item9[] = {
+        {0x80, 0x60, 0xE0, 0x00, 0x00, 0x00, 0x80, 0x20, 0x19, 0x1F, 0x80,
+         0xA0, 0xA0, 0xA0, 0x00, 0x00, 0x02, 0x02, 0x10, 0x05, 0x00, 0x00,
+         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+        {0x80, 0x60, 0xE0, 0x00, 0x00, 0x1F, 0x80, 0x3F, 0x1F, 0x5F, 0x20,
+         0x20, 0x20, 0x20, 0x20, 0x5F, 0x40, 0x5F, 0xFF, 0xFF, 0xFF, 0x94,
+         0x00, 0x04, 0x00, 0x03, 0x9F, 0x19, 0x20, 0x40, 0x00, 0x40},
+    };
     for (int generation : {2, 1}) {
         SCOPED_TRACE(generation);
         SwitchToGeneration(generation);
         Encode();
         EXPECT_EQ(BytesOf(1), (std::vector<int>{0x31}));
         EXPECT_EQ(BytesOf(2), (std::vector<int>{0x3C, 0x00, 0x00, 0x60, 0x1E, 0x64, 0x1E, 0x00}));
-        EXPECT_EQ(BytesOf(8), std::vector<int>(generation == 2 ? 3 : 6, 0));
+        EXPECT_EQ(BytesOf(8), generation == 2 ? (std::vector<int>{0x20, 0x1E, 0x00})
+                                              : (std::vector<int>{0, 0, 0, 0x20, 0x1E, 0x00}));
         for (int item : {3, 4, 5, 7}) EXPECT_EQ(BytesOf(item), std::vector<int>(27, 0)) << item;
         EXPECT_EQ(BytesOf(6), std::vector<int>(9, 0));
-        EXPECT_EQ(BytesOf(9), item9);
+        EXPECT_EQ(BytesOf(9), item9[2 - generation]);
         EXPECT_EQ(BytesOf(20), (std::vector<int>{0x80, 0x02}));
         EXPECT_EQ(BytesOf(30), generation == 2 ? std::vector<int>{0x32} : std::vector<int>{});
     }
@@ -174,16 +183,16 @@ TEST_F(K6570ItemMap, OptionValuesEncodeToTheirBytes) {
         {"callAlertTone Ring", [] { Choose(callAlertTone, "Ring"); }, 20, 0, 0x00},
         {"bkLightTimer 15", [] { bkLightTimer->SetStoredValue(15, 0); }, 20, 1, 0x0E},
         {"bkLightTimer 2", [] { bkLightTimer->SetStoredValue(2, 0); }, 20, 1, 0x03},
-        // item 8: the flags byte of the generation
-        {"selcall generation 2", [] { Choose(selcall, "Fitted"); }, 8, 0, 0x10},
-        {"selcallMut generation 2", [] { Choose(selcallMut, "Enabled"); }, 8, 0, 0x40},
+        // item 8: the flags byte of the generation (Auto Acknowledge Enabled, 0x20, by default)
+        {"selcall generation 2", [] { Choose(selcall, "Fitted"); }, 8, 0, 0x30},
+        {"selcallMut generation 2", [] { Choose(selcallMut, "Enabled"); }, 8, 0, 0x60},
         {"selcall generation 1",
          [] {
              SwitchToGeneration(1);
              Choose(selcall, "Fitted");
              Choose(selcallMut, "Enabled");
          },
-         8, 3, 0x50},
+         8, 3, 0x70},
         // item 30
         {"scanHoldTime 25", [] { scanHoldTime->SetStoredValue(25, 0); }, 30, 0, 0xFA},
         // item 9: the tone choices' own bits
@@ -282,19 +291,6 @@ TEST_F(K6570ItemMap, TheIdentitiesAreReadButNeverWritten) {
     Encode();
     EXPECT_EQ(map->GetItemList()->FindItem(10), nullptr);
     EXPECT_EQ(map->GetItemList()->FindItem(11), nullptr);
-}
-
-TEST_F(K6570ItemMap, SelcallFieldsDecodeToTheirDefaultsUntilTheirCodecsCome) {
-    LID->SetStoredValue(100, 0);
-    repSeq1->SetValue("12", 0);
-    Choose(leadingAni, "Enabled");
-    std::vector<int> item9(32, 0x5A);
-    Decode({{8, {0x07, 0x10, 0x10}}, {9, item9}, {34, std::vector<int>(11, 1)}});
-    EXPECT_EQ(LID->GetStoredValue(0), 500);
-    EXPECT_STREQ(repSeq1->GetValue(0), "NONE");
-    EXPECT_STREQ(leadingAni->GetEnumString(0), "Disabled");
-    EXPECT_EQ(autoAckDelay->GetStoredValue(0), 5);
-    EXPECT_STREQ(toneSet->GetEnumString(0), "ZVEI-II") << "the tone choices are real: 0x5A >> 5";
 }
 
 }  // namespace
