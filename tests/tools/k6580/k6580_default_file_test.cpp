@@ -46,10 +46,10 @@ TEST_F(K6580DefaultFile, HoldsTheCountsAndTheOptionsItems) {
     ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("default.dat")), 0);
     ASSERT_EQ(dataFile.DataFileRead(map.get(), PathOf("default.dat")), 0);
     ITEM_LIST* items = map->GetItemList();
-    EXPECT_EQ(NumbersOf(items), (std::vector<int>{3, 8, 24, 4, 5, 1, 7, 20, 11, 6, 19}));
+    EXPECT_EQ(NumbersOf(items), (std::vector<int>{3, 8, 24, 4, 5, 1, 2, 7, 20, 11, 6, 29, 19}));
     EXPECT_EQ(BytesOf(items, 1), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(BytesOf(items, 5),
-              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
+              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0xA9, 0, 0, 0, 0}));
 }
 
 TEST_F(K6580DefaultFile, TablesInUseRoundTripThroughTheirCounts) {
@@ -62,14 +62,17 @@ TEST_F(K6580DefaultFile, TablesInUseRoundTripThroughTheirCounts) {
     EXPECT_EQ(BytesOf(map->GetItemList(), 5)[6], 0x80);
 }
 
-TEST_F(K6580DefaultFile, AnOlderDatabaseSavesItemOneWithoutThePresetCount) {
-    // As for a radio that reported version 0101.
+TEST_F(K6580DefaultFile, ASaveAfterAnOlderRadioWritesTheLayoutsOfTheVersionItStamps) {
+    // As after reading a radio that reported version 0101: the file says "0104", so it holds
+    // that version's items (a programming of the old radio reads its version again).
     ASSERT_EQ(dataFile.DataFileRead(map.get(), FIXTURE), 0);
     databaseVersion = 101;
-    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("old.dat")), 0);
-    const std::string old = FileBytes(PathOf("old.dat"));
-    EXPECT_NE(old.find("f010006010000000000F8\r\n"), std::string::npos);
-    EXPECT_EQ(dataFile.DataFileRead(map.get(), PathOf("old.dat")), 0);
+    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("saved.dat")), 0);
+    EXPECT_EQ(FileBytes(PathOf("saved.dat")), FileBytes(FIXTURE));
+    EXPECT_EQ(databaseVersion, 104);
+    // The programming's encoding keeps the radio's version: item 1 without the preset count.
+    databaseVersion = 101;
+    MapFieldsToItems(map.get());
     EXPECT_EQ(BytesOf(map->GetItemList(), 1).size(), 6u);
 }
 

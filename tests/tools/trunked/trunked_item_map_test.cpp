@@ -118,13 +118,15 @@ TEST_F(TrunkedItemMap, CoversTheRadiosItemsWithTheirValueSizes) {
 }
 
 TEST_F(TrunkedItemMap, ItemsAreMadeInTheOrderOfTheirFirstEntries) {
-    // Those with bytes so far: the plain entries' and those whose codecs are built.
+    // Those a new configuration of no model writes: not the items of a model alone (127, 134,
+    // 135, 152), the DTMF timings without the board (150) or the empty lookup table (11).
     const std::vector<int> order = {
-        128, 145, 142, 141, 130, 83,  84,  85,  109, 19,  140, 18, 17, 65,  56,  57,  153,
-        48,  49,  51,  52,  53,  54,  55,  50,  72,  95,  97,  92, 93, 94,  96,  66,  67,
-        70,  71,  73,  62,  98,  100, 76,  99,  63,  58,  44,  45, 46, 124, 120, 31,  149,
-        21,  22,  25,  23,  24,  101, 121, 20,  112, 16,  59,  82, 10, 12,  14,  117, 114,
-        126, 131, 136, 40,  129, 104, 106, 125, 154, 110, 156, 68, 69, 143, 144};
+        128, 145, 142, 141, 130, 83,  84,  85,  109, 147, 1,   4,   5,  146, 6,   8,   7,
+        9,   19,  140, 18,  17,  65,  56,  57,  153, 48,  49,  51,  52, 53,  54,  55,  50,
+        72,  95,  97,  92,  93,  94,  96,  66,  67,  70,  71,  73,  62, 98,  100, 76,  99,
+        63,  58,  44,  45,  46,  124, 120, 31,  149, 21,  22,  25,  23, 24,  101, 121, 2,
+        3,   151, 20,  112, 102, 107, 103, 108, 13,  15,  16,  59,  82, 10,  12,  14,  117,
+        114, 126, 131, 136, 40,  129, 104, 106, 125, 154, 110, 156, 68, 69,  143, 144};
     EXPECT_EQ(SavedNumbers(Encode()), order);
 }
 
@@ -189,15 +191,13 @@ TEST_F(TrunkedItemMap, BitPlacesDecodeIntoTheirFields) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(TrunkedItemMap, EntriesWaitingForTheirCodecsWriteNothingAndReadNothing) {
-    ftIndNum->SetStoredValue(3000, 0);
-    ITEM_LIST* items = Encode();
-    for (int alone : {1, 2, 3, 4, 147})
-        EXPECT_EQ(BytesOf(items, alone), std::vector<int>{}) << "item " << alone;
-    // A decoder that waits leaves its field at the default, whatever its item holds.
-    Decode({{4, {0x07, 0xD2}}}, CMD_LOAD);
-    EXPECT_EQ(ftIndNum->GetStoredValue(0), 2001);
-    EXPECT_TRUE(messages.Texts().empty());
+// Every callback a row names is there: no entry codes through a stand-in.
+TEST_F(TrunkedItemMap, EveryNamedCodecIsBuilt) {
+    for (const MAP_ROW& row : trunkedItemMap) {
+        SCOPED_TRACE(row.field);
+        EXPECT_FALSE(row.DecodeWaits()) << row.decode.name;
+        EXPECT_FALSE(row.EncodeWaits()) << row.encode.name;
+    }
 }
 
 TEST_F(TrunkedItemMap, TheCallQueuingBitLeavesTheModelCodeOfTheRadio) {
