@@ -186,9 +186,55 @@ inline void SetNetwork() {
     trunkChanBlk->SetRowsInUse(2);
 }
 
+// The own fleet of 2345 in prefix 215 with its unit 230, group addresses, number ranges and an
+// interfleet lookup table of two rows; the K6595 dials as an ANN fleet.
+inline void SetFleetAndUnitIdentity() {
+    if (currentRadioModel == MODEL_K6595) diallingScheme->SetValue(8, 0);
+    ftNumPref->SetStoredValue(215, 0);
+    ftIndNum->SetStoredValue(2345, 0);
+    highIndNumInFt->SetStoredValue(250, 0);
+    ftGpNum->SetStoredValue(2400, 0);
+    highGpNumInFt->SetStoredValue(95, 0);
+    annNumModel->SetValue(2, 0);
+    primeDespNum->SetStoredValue(220, 0);
+    primeEmergAdrPrefix->SetStoredValue(9, 0);
+    primeEmergAdrIdent->SetStoredValue(4321, 0);
+    annFleetStructure->SetRowsInUse(2);
+    annFleetStructure_prefixStop->SetStoredValue(40, 0);
+    annFleetStructure_fpp->SetStoredValue(4, 0);
+    annFleetStructure_mep->SetStoredValue(6, 0);
+    annFleetStructure_prefixStart->SetStoredValue(41, 1);
+    annFleetStructure_prefixStop->SetStoredValue(127, 1);
+    ownIndNum->SetValue("230", 0);
+    ownGpAdr_number->SetValue("95", 0);
+    ownGpAdr_userProgrammable->SetValue(1, 0);
+    ownGpAdr_prefix->SetStoredValue(7, 2);
+    ownGpAdr_ident->SetStoredValue(1234, 2);
+    ownGpAdr_number->SetValue("91", 3);
+    maxNumberGrpAddress->SetStoredValue(4, 0);
+    ctrlCat->SetValue(4, 0);
+    numRngForIndCallsLowVal->SetStoredValue(210, 0);
+    numRngForIndCallsHighVal->SetStoredValue(240, 0);
+    numRngForGpCallsLowVal->SetStoredValue(91, 0);
+    numRngForGpCallsHighVal->SetStoredValue(94, 0);
+    callQueuing->SetValue(0, 0);
+    foacsu->SetValue(255, 0);
+    defCallTimeLimit->SetStoredValue(300, 0);
+    callTimeCountup->SetValue(0, 0);
+    if (!IsK6560()) return;
+    lookupTable->SetRowsInUse(2);
+    lookupTable_numPref->SetStoredValue(300, 0);
+    lookupTable_ftNum->SetStoredValue(5000, 0);
+    lookupTable_ftType->SetValue(1, 0);
+    lookupTable_highestNumInFt->SetStoredValue(950, 0);
+    lookupTable_accessStr->SetValue("94NNN", 0);
+    lookupTable_accessStr->SetValue("270NN", 1);
+}
+
 // Every page of the model, in the band given (a code of the band table).
 inline void Fill(std::int16_t band) {
     SetSpecifications(band);
+    SetFleetAndUnitIdentity();
     SetAcquisition();
     SetPresets();
     SetConventionalChannels();

@@ -89,7 +89,12 @@ TEST_F(TrunkedRadioTest, AFullConfigurationIsReadAndProgrammedBackIntoTheChosenD
     EXPECT_EQ(esn->GetStoredValue(0), 0x12345);
     EXPECT_STREQ(chassisSrlNum->GetValue(0), "SN123456");
     EXPECT_STREQ(cbsn->GetValue(0), "65536");
-    // The pages of this issue, a field or two each.
+    // A field or two of every page.
+    EXPECT_STREQ(ownIndNum->GetValue(0), "230");
+    EXPECT_EQ(ftIndNum->GetStoredValue(0), 2345);
+    EXPECT_EQ(lookupTable->RowsInUse(), 2);
+    EXPECT_EQ(trunkChanBlk->RowsInUse(), 2);
+    EXPECT_STREQ(syncSeq->GetValue(0), "3B28");
     EXPECT_EQ(presetNum->RowsInUse(), 50);
     EXPECT_EQ(presetNum_num->GetStoredValue(49), 99);
     EXPECT_STREQ(presetNum_label->GetValue(49), "P99");
