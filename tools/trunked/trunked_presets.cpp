@@ -155,15 +155,9 @@ std::string LabelToKeypadDigits(const char* label) {
 }
 
 // ---- Unit - Preset Calls ------------------------------------------------------------------------
+// The label column is greyed by the model rule whenever a model is set (K6590 and K6595 greyed,
+// the K6560 not), so this default, which help may ask at any time, changes nothing else.
 std::int32_t DefaultPresetNumNum() {
-    // The default is asked while the items are made, before the label column exists.
-    if (presetNum_label != nullptr) {
-        if (currentRadioModel == MODEL_K6590 || currentRadioModel == MODEL_K6595) {
-            GreyField(presetNum_label);
-        } else {
-            UngreyField(presetNum_label);
-        }
-    }
     if (RowsOf(presetNum) <= 1 || presetNum_num == nullptr) return 0;
     const std::int32_t free =
         LowestFreeNumber(presetNum, presetNum_num, 0, HIGHEST_PRESET, CurrentRowOf(presetNum) + 1);

@@ -14,9 +14,8 @@
 std::string LabelToKeypadDigits(const char* label);
 
 // ---- Unit - Preset Calls (row r: the current row of `presetNum`) ----
-// Greys `presetNum_label` on the K6590 and K6595 (ungreys it otherwise); then 0 for the first
-// row, else the lowest number 0 .. 99 no other row has (the row being opened not counted), 100
-// when every number is taken.
+// 0 for the first row, else the lowest number 0 .. 99 no other row has (the row being opened not
+// counted), 100 when every number is taken.
 std::int32_t DefaultPresetNumNum();
 // SYS_CURRENT and CMD_VALIDATE: the label cell of row r editable only on the K6560. EVT_SELECT and
 // CMD_VALIDATE: the model's rows and numbers. Then, with the focus leaving too, the number once.

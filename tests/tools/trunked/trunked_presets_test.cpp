@@ -145,9 +145,6 @@ TEST_F(TrunkedPresets, OnlyTheK6560EditsTheLabelOfAPreset) {
         EXPECT_EQ(CheckPresetNumNum(SYS_CURRENT), 0);
         EXPECT_EQ(CellGreyed(presetNum_label, 1), model != MODEL_K6560);
         EXPECT_FALSE(CellGreyed(presetNum_label, 0)) << "the row edited alone";
-        // A new row's default greys the label column for the pages built next.
-        DefaultPresetNumNum();
-        EXPECT_EQ(presetNum_label->HasFlags(FI_GREYED), model != MODEL_K6560);
     }
 }
 
