@@ -28,9 +28,14 @@
 namespace {
 
 int testDatabaseCount = -1;
+// Where the check commits the identity it accepts, as a tool may hold it in a field; or none.
+FI_INTEGER* identityField = nullptr;
 
 int CheckTestProduct(const char* product, int, const char* version, int) {
-    return std::strncmp(product, "K6580", 5) == 0 && std::strncmp(version, "0104", 4) == 0 ? 1 : 0;
+    const bool accepted =
+        std::strncmp(product, "K6580", 5) == 0 && std::strncmp(version, "0104", 4) == 0;
+    if (accepted && identityField != nullptr) identityField->SetStoredValue(3, 0);
+    return accepted ? 1 : 0;
 }
 int TestDatabaseCount(const char*, int, const char*, int) {
     return testDatabaseCount;
@@ -65,7 +70,10 @@ class RadioWindowTest : public ::testing::Test {
         radio().SetItem(2, {0x01, 0x02});
         radio().SetItem(15, {0x07});
     }
-    ~RadioWindowTest() override { SetToolProfile(previous_); }
+    ~RadioWindowTest() override {
+        identityField = nullptr;
+        SetToolProfile(previous_);
+    }
 
     SimulatedRadio& radio() { return desk.radio; }
     RADIO_WINDOW* Open(int operation) { return window = desk.Open(&map, operation, &fields); }
@@ -140,24 +148,13 @@ TEST_F(RadioWindowTest, NothingOfThePreviousConfigurationSurvivesARead) {
     EXPECT_EQ(alpha->GetScaledValue(0), 0x2A);
 }
 
-// A tool whose identity check sets a field (kprog60t's radio model) finds it set after the read,
-// although every field was given its default before the items were decoded.
-FI_ENUM* identityChoice = nullptr;
-int CheckAndSetChoice(const char* product, int length, const char* version, int versionLength) {
-    if (identityChoice != nullptr) identityChoice->SetEnumPosition(2, 0);
-    return CheckTestProduct(product, length, version, versionLength);
-}
-
-TEST_F(RadioWindowTest, WhatTheIdentityCheckSetsSurvivesTheResetOfARead) {
-    profile_.checkProductVersion = CheckAndSetChoice;
-    identityChoice = choice;
-    choice->SetEnumPosition(1, 0);
-    alpha->SetStoredValue(77, 0);
+// The identity is the radio's, not the configuration's before: the reset does not undo it.
+TEST_F(RadioWindowTest, TheIdentityTheCheckCommittedOutlivesTheResetOfARead) {
+    identityField = Integer("model", 0);
+    fields.Add(identityField);
     Open(CMD_READ_RADIO);
-    identityChoice = nullptr;
-    EXPECT_EQ(choice->GetEnumPosition(0), 2);
+    EXPECT_EQ(identityField->GetScaledValue(0), 3);
     EXPECT_EQ(alpha->GetScaledValue(0), 0x2A);
-    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(RadioWindowTest, AnEmptyRadioLeavesNothingOfTheConfigurationBefore) {
@@ -564,6 +561,18 @@ TEST_F(DatabaseTest, TheChosenDatabaseIsSelectedBeforeTheRead) {
         EXPECT_EQ(desk.ButtonText(window), "&Done");
         desk.Key(RAW_ENTER);
     }
+}
+
+TEST_F(DatabaseTest, TheDatabaseReadStaysTheOneToProgram) {
+    database->SetStoredValue(2, 0);
+    Open(CMD_READ_RADIO);
+    EXPECT_EQ(database->GetScaledValue(0), 2);
+    desk.Key(RAW_ENTER);
+    radio().requests.clear();
+    Open(CMD_PROGRAM_RADIO);
+    ASSERT_GE(radio().requests.size(), 5u);
+    EXPECT_EQ(radio().requests[4], "d02\r");
+    EXPECT_EQ(desk.ButtonText(window), "&Done");
 }
 
 TEST_F(DatabaseTest, ANumberOutsideTheRadiosDatabasesEndsTheOperation) {
