@@ -23,10 +23,12 @@ endfunction()
 
 # kprog_library(name DIR folder [EXCLUDE subfolder ...] [LINK lib ...])
 # A library made of every .cpp under its folder, except the excluded subfolders (which are
-# libraries of their own). Globbing keeps the folders independent of each other.
+# libraries of their own) and the folder's own main.cpp (its executable's). Globbing keeps the
+# folders independent of each other.
 function(kprog_library name)
   cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  list(REMOVE_ITEM sources ${ARG_DIR}/main.cpp)
   foreach(ex ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ex}/")
   endforeach()

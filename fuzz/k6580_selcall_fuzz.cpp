@@ -145,7 +145,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (tool == nullptr) LLVMFuzzerInitialize(nullptr, nullptr);
     if (size == 0) return 0;
-    databaseVersion = static_cast<std::int16_t>(101 + data[0] % 4);
+    const auto version = static_cast<std::int16_t>(101 + data[0] % 4);
+    databaseVersion = version;
     const bool plainSizes = size == 1 + OPTIONS_SIZE + COUNTS_SIZE + SELCALL_SIZE ||
                             size == 1 + OPTIONS_SIZE + COUNTS_SIZE;
     ResetAllFields(&tool->fields);
@@ -156,13 +157,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckTexts();
     CheckBounds();
 
+    // Every encoding ends at the tool's own database version; a radio of the input's version is
+    // read and programmed at its own, as its identity says each time.
+    databaseVersion = version;
     MapFieldsToItems(&tool->map);
     const std::vector<ITEM_BYTES> saved = Snapshot(*tool->map.GetItemList());
     ResetAllFields(&tool->fields);
     Restore(saved);
     tool->messages.count = 0;
+    databaseVersion = version;
     MapItemsToFields(&tool->map, CMD_LOAD);
     Require(tool->messages.count == 0, "a message while decoding what was encoded");
+    databaseVersion = version;
     MapFieldsToItems(&tool->map);
     Require(Same(Snapshot(*tool->map.GetItemList()), saved), "a read does not save as it loads");
     return 0;

@@ -9,6 +9,7 @@
 #include "framework/forms/form_window.h"
 #include "framework/forms/message_system.h"
 #include "framework/forms/print_spooler.h"
+#include "platform/bios/printer.h"
 #include "platform/dos/dos_temp.h"
 #include "platform/kit/kit_button.h"
 #include "platform/kit/kit_field.h"
@@ -192,4 +193,11 @@ int PrintForm(FORM_WINDOW* form) {
     form->pageBufferFile = nullptr;
     if (!laidOut) return Refuse();
     return Spool(FormTitle(*form), lines);
+}
+
+const char* PrinterProblemText(int status) {
+    if ((status & PRINTER_IO_ERROR) != 0) return "ERROR! Printer I/O Error";
+    if ((status & PRINTER_SELECTED) == 0) return "ERROR! Printer not selected";
+    if ((status & PRINTER_OUT_OF_PAPER) != 0) return "ERROR! Printer not Ready";
+    return nullptr;
 }

@@ -14,3 +14,8 @@ inline constexpr int PRINT_PAGE_COLUMNS = 80;
 // 0 when the printout was handed to the spooler; -1 when a temporary file could not be made or
 // written (the user is told, nothing is printed and nothing is left behind).
 int PrintForm(FORM_WINDOW* form);
+
+// The message for a BIOS printer status that keeps printouts waiting, in the order the program
+// has always tested the bits (I/O error, not selected, out of paper); null when the printer can
+// print.
+const char* PrinterProblemText(int status);

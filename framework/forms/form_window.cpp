@@ -42,14 +42,6 @@ bool Holds(const KIT_WINDOW* window, const KIT_WINDOW_OBJECT* wanted) {
     return false;
 }
 
-// The printer problem the status shows, in the order the program has always tested them.
-const char* PrinterProblem(int status) {
-    if ((status & PRINTER_IO_ERROR) != 0) return "ERROR! Printer I/O Error";
-    if ((status & PRINTER_SELECTED) == 0) return "ERROR! Printer not selected";
-    if ((status & PRINTER_OUT_OF_PAPER) != 0) return "ERROR! Printer not Ready";
-    return nullptr;
-}
-
 }  // namespace
 
 // ---- Frame objects -----------------------------------------------------------------------------
@@ -211,7 +203,7 @@ int FORM_WINDOW::QuestionDismissed() {
 int FORM_WINDOW::Print(bool checkPrinter) {
     PrintForm(this);
     if (!checkPrinter) return CMD_PRINT_PAGE;
-    if (const char* problem = PrinterProblem(BiosPrinterStatus(printerPort))) {
+    if (const char* problem = PrinterProblemText(BiosPrinterStatus(printerPort))) {
         ReportOkMessage("%s", problem);
     }
     return CMD_PRINT;

@@ -190,39 +190,17 @@ void SetText(FI_STRING* column, const char* text, int row) {
     column->SetValue(cut.c_str(), row);
 }
 
-// "D" and the code of a DCS index; an index the list does not hold is no signalling.
-std::string DcsText(int index) {
-    char text[TONE_TEXT_SIZE] = {};
-    if (DcsIndexToText(index, text) == 0) {
-        ReportUnknownToneCode(index);
-        return "";
-    }
-    return std::string("D") + text;
-}
-
-// "C" and the tone of a CTCSS code; the no-tone code and a code the table does not hold are no
-// signalling.
-std::string CtcssText(int code) {
-    char text[TONE_TEXT_SIZE] = {};
-    if (CtcssCodeToText(code, text) == 0) {
-        ReportUnknownToneCode(code);
-        return "";
-    }
-    if (code == CTCSS_NO_TONE) return "";
-    return std::string("C") + text;
-}
-
 void DecodeSignalling(const K6580_CHANNEL_PAGE& page, int row, const CHANNEL_RECORD& record) {
     const int transmit = record.Byte(TX_SIGNALLING_BYTE);
     const int receive = record.Byte(RX_SIGNALLING_BYTE) & SIGNALLING_MASK;
     std::string tx;
     std::string rx;
     if ((transmit & FLAG_BIT) != 0) {
-        if (transmit != NO_SIGNALLING) tx = DcsText(transmit & SIGNALLING_MASK);
-        if (receive != CTCSS_NO_TONE) rx = DcsText(receive);
+        if (transmit != NO_SIGNALLING) tx = DcsStoredText(transmit & SIGNALLING_MASK);
+        if (receive != CTCSS_NO_TONE) rx = DcsStoredText(receive);
     } else {
-        tx = CtcssText(transmit & SIGNALLING_MASK);
-        rx = CtcssText(receive);
+        tx = CtcssStoredText(transmit & SIGNALLING_MASK);
+        rx = CtcssStoredText(receive);
     }
     SetText(*page.ctcssDcsTx, tx.c_str(), row);
     SetText(*page.ctcssDcsRx, rx.c_str(), row);

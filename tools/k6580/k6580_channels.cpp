@@ -63,9 +63,6 @@ constexpr LETTER_RULE BANDWIDTH_RULE{
 // The sequences the repeater numbers 1-5 select.
 constexpr FI_STRING** REPEATER_SEQUENCES[] = {&repSeq1, &repSeq2, &repSeq3, &repSeq4, &repSeq5};
 
-// Besides the letters and digits and the blank, what a channel name may hold.
-constexpr const char* NAME_SIGNS = "+-*/\\<>#$%&()',.:;=?!@\"";
-
 const K6580_CHANNEL_PAGE& PageOne() {
     return k6580ChannelPages[0];
 }
@@ -156,17 +153,6 @@ std::int16_t CheckChanId(const K6580_CHANNEL_PAGE& page, std::int16_t reason) {
 }
 
 // ---- Name ---------------------------------------------------------------------------------------
-bool IsNameCharacter(char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return true;
-    return std::strchr(NAME_SIGNS, c) != nullptr;
-}
-
-bool HasOnlyNameCharacters(const char* text) {
-    for (; *text != '\0'; ++text)
-        if (!IsNameCharacter(*text)) return false;
-    return true;
-}
-
 // Whether a row in use of the page (but the one left out) has the name.
 bool PageHasName(const K6580_CHANNEL_PAGE& page, const char* name, int leftOut) {
     for (int row = 0; row < RowsInUse(page); ++row)
@@ -196,7 +182,7 @@ std::int16_t CheckChanName(const K6580_CHANNEL_PAGE& page) {
     char* name = names->GetValue(row);
     UpperCaseInPlace(name);
     std::int16_t result = 0;
-    if (HasOnlyNameCharacters(name)) {
+    if (HasOnlyCharacters(name, NAME_SIGNS)) {
         RefreshCell(names, row);
     } else {
         result = RefuseEdit(names, NAME_CHARACTERS_MESSAGE);
@@ -309,20 +295,11 @@ std::int16_t StoreSubaudible(FI_STRING* column, int row, const SUBAUDIBLE_ENTRY&
 }
 
 std::int16_t CheckCtcssDcsRx(const K6580_CHANNEL_PAGE& page) {
-    const int row = CurrentRow(page);
-    FI_STRING* column = *page.ctcssDcsRx;
-    const SUBAUDIBLE_ENTRY entry = ReadSubaudibleEntry(column->GetValue(row));
-    return StoreSubaudible(column, row, entry, page.unlistedDcsRxMessage);
+    return CheckSubaudibleReceive(*page.ctcssDcsRx, CurrentRow(page), page.unlistedDcsRxMessage);
 }
 
 std::int16_t CheckCtcssDcsTx(const K6580_CHANNEL_PAGE& page) {
-    const int row = CurrentRow(page);
-    FI_STRING* column = *page.ctcssDcsTx;
-    const SUBAUDIBLE_ENTRY entry = ReadSubaudibleEntry(column->GetValue(row));
-    const SUBAUDIBLE_KIND receive = StoredKind((*page.ctcssDcsRx)->GetValue(row));
-    if (entry.kind != SUBAUDIBLE_NONE && receive != SUBAUDIBLE_NONE && entry.kind != receive)
-        return RefuseEdit(column, SUBAUDIBLE_KIND_MESSAGE);
-    return StoreSubaudible(column, row, entry, DCS_TX_UNLISTED_MESSAGE);
+    return CheckSubaudibleTransmit(*page.ctcssDcsTx, *page.ctcssDcsRx, CurrentRow(page));
 }
 
 // ---- Repeater and letters -----------------------------------------------------------------------
@@ -392,6 +369,19 @@ bool IsBirdieOf(const BIRDIE_ROW& row, double mhz) {
 }
 
 }  // namespace
+
+std::int16_t CheckSubaudibleReceive(FI_STRING* receive, int row, const char* unlistedDcsMessage) {
+    const SUBAUDIBLE_ENTRY entry = ReadSubaudibleEntry(receive->GetValue(row));
+    return StoreSubaudible(receive, row, entry, unlistedDcsMessage);
+}
+
+std::int16_t CheckSubaudibleTransmit(FI_STRING* transmit, FI_STRING* receive, int row) {
+    const SUBAUDIBLE_ENTRY entry = ReadSubaudibleEntry(transmit->GetValue(row));
+    const SUBAUDIBLE_KIND kind = StoredKind(receive->GetValue(row));
+    if (entry.kind != SUBAUDIBLE_NONE && kind != SUBAUDIBLE_NONE && entry.kind != kind)
+        return RefuseEdit(transmit, SUBAUDIBLE_KIND_MESSAGE);
+    return StoreSubaudible(transmit, row, entry, DCS_TX_UNLISTED_MESSAGE);
+}
 
 constexpr K6580_CHANNEL_PAGE k6580ChannelPages[K6580_CHANNEL_PAGE_COUNT] = {
     {&chan1, &chan1_chanId, &chan1_chanName, &chan1_rxFreq, &chan1_txFreq, &chan1_ctcssDcsRx,

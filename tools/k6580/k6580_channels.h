@@ -93,6 +93,13 @@ std::int16_t CheckChan2TxPower();
 std::int16_t CheckChan2SquelchSetting();
 std::int16_t CheckChan2BandWidth();
 
+// The receive and transmit subaudible signalling rules of one row's pair of cells, which the
+// preset channel signalling shares: a CTCSS tone of the table or a DCS code of the list stored
+// in its normal form, or none; transmit must be of the receive kind when receive has one. The
+// receive rule refuses an unlisted DCS code with the message given.
+std::int16_t CheckSubaudibleReceive(FI_STRING* receive, int row, const char* unlistedDcsMessage);
+std::int16_t CheckSubaudibleTransmit(FI_STRING* transmit, FI_STRING* receive, int row);
+
 // 1 when a receive frequency (Hz) lies on or next to a birdie of the current radio type's
 // receiver, else 0.
 int IsBirdieFrequency(std::int32_t frequency);

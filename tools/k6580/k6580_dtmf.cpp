@@ -4,6 +4,7 @@
 
 #include "framework/fields/fi_cells.h"
 #include "framework/items/radio_item.h"
+#include "tools/k6580/k6580_codec_support.h"
 #include "tools/k6580/k6580_field_table.h"
 #include "tools/k6580/k6580_id_registry.h"
 
@@ -38,7 +39,7 @@ void DecodeTiming(const DTMF_TIMING& timing, RADIO_ITEM& item) {
     FI_INTEGER* field = *timing.field;
     // A short item from a file or a radio: the timing it lacks keeps its default, not the 0 the
     // decoding started from.
-    if (timing.byte < item.GetSize()) {
+    if (ItemHolds(item, timing.byte + 1)) {
         field->SetStoredValue(item.GetData(timing.byte) * timing.scale, 0);
     } else {
         field->SetDefault(0);

@@ -1,10 +1,16 @@
 #include "tools/k6580/k6580_field_table.h"
 
+#include "tools/k6580/k6580_alpha_symbols.h"
 #include "tools/k6580/k6580_channels.h"
 #include "tools/k6580/k6580_dtmf.h"
+#include "tools/k6580/k6580_key_presets.h"
+#include "tools/k6580/k6580_options.h"
+#include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_radio_page.h"
+#include "tools/k6580/k6580_scan_groups.h"
 #include "tools/k6580/k6580_selcall_identity.h"
 #include "tools/k6580/k6580_selcall_setup.h"
+#include "tools/k6580/k6580_status_display.h"
 
 using namespace field_rows;
 
@@ -288,28 +294,28 @@ constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /*  14 */ Integer("numGrp", &numGrp, 0, 0, 20, 1).Notified("CheckNumGrp", CheckNumGrp),
     /*  15 */ Integer("numSym", &numSym, 0, 0, 20, 1).Notified("CheckNumSym", CheckNumSym),
     // Options (I)
-    /*  16 */ Enum("txDcsPolarity", &txDcsPolarity, POLARITIES, 0, 10).Notified("OnTxDcsPolarityChanged"),
+    /*  16 */ Enum("txDcsPolarity", &txDcsPolarity, POLARITIES, 0, 10).Notified("OnTxDcsPolarityChanged", OnTxDcsPolarityChanged),
     /*  17 */ Enum("rxDcsPolarity", &rxDcsPolarity, POLARITIES, 0, 10),
     /*  18 */ Enum("rtb", &rtb, ENABLED_1_DISABLED_0, 0, 15),
     /*  19 */ Enum("ctcssFilter", &ctcssFilter, CTCSS_FILTERS, 1, 11),
     /*  20 */ Enum("callKey", &callKey, ENABLED_1_DISABLED_0, 1, 15),
-    /*  21 */ Enum("selMute", &selMute, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckSelMute"),
-    /*  22 */ Enum("autoMon", &autoMon, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAutoMon"),
+    /*  21 */ Enum("selMute", &selMute, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckSelMute", CheckSelMute),
+    /*  22 */ Enum("autoMon", &autoMon, ENABLED_1_DISABLED_0, 0, 15).Checked("CheckAutoMon", CheckAutoMon),
     /*  23 */ Enum("monFn", &monFn, MONITOR_FUNCTIONS, 1, 14),
     /*  24 */ Enum("monPwrUp", &monPwrUp, ACTIVE_1_INACTIVE_0, 0, 10),
     /*  25 */ Enum("monBP", &monBP, ENABLED_1_DISABLED_0, 1, 15),
     /*  26 */ Enum("monLP", &monLP, ENABLED_1_DISABLED_0, 1, 15),
     /*  27 */ Enum("txI", &txI, TX_INHIBITS, 0, 6),
     /*  28 */ Integer("autoQuiet", &autoQuiet, 0, 0, 255, 1),
-    /*  29 */ Enum("auxKeyOpn", &auxKeyOpn, AUX_KEY_OPERATIONS, 1, 11).Notified("OnAuxKeyOpnChanged"),
+    /*  29 */ Enum("auxKeyOpn", &auxKeyOpn, AUX_KEY_OPERATIONS, 1, 11).Notified("OnAuxKeyOpnChanged", OnAuxKeyOpnChanged),
     /*  30 */ Enum("auxActiveState", &auxActiveState, AUX_ACTIVE_STATES, 0, 11),
     /*  31 */ Integer("backlightOnTime", &backlightOnTime, 3, 1, 15, 1),
     // Options (II)
-    /*  32 */ String("pwrUpMsg1", &pwrUpMsg1, "VEKT ELECTRONICS", 16).Notified("CheckPwrUpMsg1"),
-    /*  33 */ String("pwrUpMsg2", &pwrUpMsg2, "     K6580", 16).Notified("CheckPwrUpMsg2"),
-    /*  34 */ Enum("pwrOffSave", &pwrOffSave, POWER_OFF_SAVES, 63, 15).Notified("OnPwrOffSaveChanged"),
+    /*  32 */ String("pwrUpMsg1", &pwrUpMsg1, "VEKT ELECTRONICS", 16).Notified("CheckPwrUpMsg1", CheckPwrUpMsg1),
+    /*  33 */ String("pwrUpMsg2", &pwrUpMsg2, "     K6580", 16).Notified("CheckPwrUpMsg2", CheckPwrUpMsg2),
+    /*  34 */ Enum("pwrOffSave", &pwrOffSave, POWER_OFF_SAVES, 63, 15).Notified("OnPwrOffSaveChanged", OnPwrOffSaveChanged),
     /*  35 */ Enum("econPwrUpState", &econPwrUpState, ON_1_OFF_0, 0, 5),
-    /*  36 */ Enum("defaultMode", &defaultMode, DEFAULT_MODES, 0, 15).Checked("CheckDefaultMode"),
+    /*  36 */ Enum("defaultMode", &defaultMode, DEFAULT_MODES, 0, 15).Checked("CheckDefaultMode", CheckDefaultMode),
     /*  37 */ Integer("grpHoldTime", &grpHoldTime, 5, 0, 15, 1),
     /*  38 */ Integer("vLID", &vLID, 60, 0, 2550, 10),
     /*  39 */ Integer("vPollInterval", &vPollInterval, 60, 1, 250, 1),
@@ -318,24 +324,24 @@ constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /*  42 */ Enum("squelchControl", &squelchControl, DISABLED_0_ENABLED_1, 0, 15),
     /*  43 */ Enum("handsetTimer", &handsetTimer, HANDSET_TIMERS, 20, 10),
     // Options (III)
-    /*  44 */ Enum("pgm1KeyFcn", &pgm1KeyFcn, PGM1_KEY_FUNCTIONS, 0, 24).Notified("CheckPgm1KeyFcn"),
+    /*  44 */ Enum("pgm1KeyFcn", &pgm1KeyFcn, PGM1_KEY_FUNCTIONS, 0, 24).Notified("CheckPgm1KeyFcn", CheckPgm1KeyFcn),
     /*  45 */ Enum("pgm1KeyAction", &pgm1KeyAction, KEY_ACTIONS, 0, 11),
-    /*  46 */ String("pgm1Chan", &pgm1Chan, "0", 3).Checked("CheckPgm1Chan"),
-    /*  47 */ String("pgm1Status", &pgm1Status, "N", 2).Checked("CheckPgm1Status"),
-    /*  48 */ Enum("pgm1SigType", &pgm1SigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckPgm1SigType"),
-    /*  49 */ String("pgm1SigNo", &pgm1SigNo, "", 32).Checked("CheckPgm1SigNo"),
-    /*  50 */ Enum("pgm2KeyFcn", &pgm2KeyFcn, PGM2_KEY_FUNCTIONS, 0, 24).Notified("CheckPgm2KeyFcn"),
+    /*  46 */ String("pgm1Chan", &pgm1Chan, "0", 3).Checked("CheckPgm1Chan", CheckPgm1Chan),
+    /*  47 */ String("pgm1Status", &pgm1Status, "N", 2).Checked("CheckPgm1Status", CheckPgm1Status),
+    /*  48 */ Enum("pgm1SigType", &pgm1SigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckPgm1SigType", CheckPgm1SigType),
+    /*  49 */ String("pgm1SigNo", &pgm1SigNo, "", 32).Checked("CheckPgm1SigNo", CheckPgm1SigNo),
+    /*  50 */ Enum("pgm2KeyFcn", &pgm2KeyFcn, PGM2_KEY_FUNCTIONS, 0, 24).Notified("CheckPgm2KeyFcn", CheckPgm2KeyFcn),
     /*  51 */ Enum("pgm2KeyAction", &pgm2KeyAction, KEY_ACTIONS, 0, 11),
-    /*  52 */ String("pgm2Chan", &pgm2Chan, "0", 3).Checked("CheckPgm2Chan"),
-    /*  53 */ String("pgm2Status", &pgm2Status, "N", 2).Checked("CheckPgm2Status"),
-    /*  54 */ Enum("pgm2SigType", &pgm2SigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckPgm2SigType"),
-    /*  55 */ String("pgm2SigNo", &pgm2SigNo, "", 32).Checked("CheckPgm2SigNo"),
-    /*  56 */ Enum("externKeyFcn", &externKeyFcn, EXTERN_KEY_FUNCTIONS, 0, 24).Notified("CheckExternKeyFcn"),
+    /*  52 */ String("pgm2Chan", &pgm2Chan, "0", 3).Checked("CheckPgm2Chan", CheckPgm2Chan),
+    /*  53 */ String("pgm2Status", &pgm2Status, "N", 2).Checked("CheckPgm2Status", CheckPgm2Status),
+    /*  54 */ Enum("pgm2SigType", &pgm2SigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckPgm2SigType", CheckPgm2SigType),
+    /*  55 */ String("pgm2SigNo", &pgm2SigNo, "", 32).Checked("CheckPgm2SigNo", CheckPgm2SigNo),
+    /*  56 */ Enum("externKeyFcn", &externKeyFcn, EXTERN_KEY_FUNCTIONS, 0, 24).Notified("CheckExternKeyFcn", CheckExternKeyFcn),
     /*  57 */ Enum("externKeyAction", &externKeyAction, KEY_ACTIONS, 0, 11),
-    /*  58 */ String("externChan", &externChan, "0", 3).Checked("CheckExternChan"),
-    /*  59 */ String("externStatus", &externStatus, "N", 2).Checked("CheckExternStatus"),
-    /*  60 */ Enum("externSigType", &externSigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckExternSigType"),
-    /*  61 */ String("externSigNo", &externSigNo, "", 32).Checked("CheckExternSigNo"),
+    /*  58 */ String("externChan", &externChan, "0", 3).Checked("CheckExternChan", CheckExternChan),
+    /*  59 */ String("externStatus", &externStatus, "N", 2).Checked("CheckExternStatus", CheckExternStatus),
+    /*  60 */ Enum("externSigType", &externSigType, KEY_SIGNALLING_TYPES, 0, 9).Checked("CheckExternSigType", CheckExternSigType),
+    /*  61 */ String("externSigNo", &externSigNo, "", 32).Checked("CheckExternSigNo", CheckExternSigNo),
     // Channels (I)
     /*  62 */ Array("chan1", &chan1, 12, 50, 1, 1),
     /*  63 */ String("chan1_chanId", &chan1_chanId, ProvidedText("DefaultChan1ChanId", DefaultChan1ChanId), 3).In(&chan1).Notified("CheckChan1ChanId", CheckChan1ChanId),
@@ -366,18 +372,18 @@ constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /*  87 */ Butt("chan2_birdie", &chan2_birdie, YES_1_NO_0, 0, 0).In(&chan2),
     // Scan Groups
     /*  88 */ Array("grp", &grp, 5, 20, 0, 0),
-    /*  89 */ String("grp_id", &grp_id, ProvidedText("DefaultGrpId"), 3).In(&grp).Notified("CheckGrpId"),
-    /*  90 */ String("grp_name", &grp_name, ProvidedText("DefaultGrpName"), 8).In(&grp).Notified("CheckGrpName"),
+    /*  89 */ String("grp_id", &grp_id, ProvidedText("DefaultGrpId", DefaultGrpId), 3).In(&grp).Notified("CheckGrpId", CheckGrpId),
+    /*  90 */ String("grp_name", &grp_name, ProvidedText("DefaultGrpName", DefaultGrpName), 8).In(&grp).Notified("CheckGrpName", CheckGrpName),
     /*  91 */ Butt("grp_type", &grp_type, GROUP_TYPES, 1, 1).In(&grp),
-    /*  92 */ Butt("grp_programmable", &grp_programmable, N_0_Y_1, 0, 1).In(&grp).Checked("CheckGrpProgrammable"),
-    /*  93 */ String("grp_member", &grp_member, "0", 3).Cells(16, 1, 2).In(&grp).Checked("CheckGrpMember"),
+    /*  92 */ Butt("grp_programmable", &grp_programmable, N_0_Y_1, 0, 1).In(&grp).Checked("CheckGrpProgrammable", CheckGrpProgrammable),
+    /*  93 */ String("grp_member", &grp_member, "0", 3).Cells(16, 1, 2).In(&grp).Checked("CheckGrpMember", CheckGrpMember),
     // Alpha Symbols
     /*  94 */ Array("sym", &sym, 5, 20, 0, 0),
-    /*  95 */ String("sym_name", &sym_name, ProvidedText("DefaultSymName"), 8).In(&sym).Notified("CheckSymName"),
-    /*  96 */ String("sym_newChan", &sym_newChan, "0", 3).In(&sym).Checked("CheckSymNewChan"),
-    /*  97 */ String("sym_newStatus", &sym_newStatus, "N", 2).In(&sym).Checked("CheckSymNewStatus"),
-    /*  98 */ Butt("sym_sigType", &sym_sigType, SYMBOL_SIGNALLING_TYPES, 0, 7).In(&sym).Checked("CheckSymSigType").Notified("OnSymSigTypeChanged"),
-    /*  99 */ String("sym_sigSeq", &sym_sigSeq, "", 32).In(&sym).Checked("CheckSymSigSeq"),
+    /*  95 */ String("sym_name", &sym_name, ProvidedText("DefaultSymName", DefaultSymName), 8).In(&sym).Notified("CheckSymName", CheckSymName),
+    /*  96 */ String("sym_newChan", &sym_newChan, "0", 3).In(&sym).Checked("CheckSymNewChan", CheckSymNewChan),
+    /*  97 */ String("sym_newStatus", &sym_newStatus, "N", 2).In(&sym).Checked("CheckSymNewStatus", CheckSymNewStatus),
+    /*  98 */ Butt("sym_sigType", &sym_sigType, SYMBOL_SIGNALLING_TYPES, 0, 7).In(&sym).Checked("CheckSymSigType", CheckSymSigType).Notified("OnSymSigTypeChanged", OnSymSigTypeChanged),
+    /*  99 */ String("sym_sigSeq", &sym_sigSeq, "", 32).In(&sym).Checked("CheckSymSigSeq", CheckSymSigSeq),
     // DTMF
     /* 100 */ Enum("autoTx", &autoTx, ENABLED_1_DISABLED_0, 1, 15).Notified("OnDtmfTxModeChanged", OnDtmfTxModeChanged),
     /* 101 */ Enum("manDial", &manDial, ENABLED_0_DISABLED_1, 0, 15),
@@ -437,14 +443,14 @@ constexpr FIELD_ROW k6580FieldTable[K6580_FIELD_COUNT] = {
     /* 152 */ String("deactivateStunStatus", &deactivateStunStatus, "NONE", 4).Checked("CheckDeactivateStunStatus", CheckDeactivateStunStatus),
     // Status Display
     /* 153 */ Array("statDisp", &statDisp, 2, 100, 0, 0),
-    /* 154 */ Integer("statDisp_no", &statDisp_no, Provided("DefaultStatDispNo"), 0, 99, 1).In(&statDisp),
-    /* 155 */ String("statDisp_msg", &statDisp_msg, ProvidedText("DefaultStatDispMsg"), 8).In(&statDisp).Notified("CheckStatDispMsg"),
+    /* 154 */ Integer("statDisp_no", &statDisp_no, Provided("DefaultStatDispNo", DefaultStatDispNo), 0, 99, 1).In(&statDisp),
+    /* 155 */ String("statDisp_msg", &statDisp_msg, ProvidedText("DefaultStatDispMsg", DefaultStatDispMsg), 8).In(&statDisp).Notified("CheckStatDispMsg", CheckStatDispMsg),
     // Preset Chan Signalling
     /* 156 */ Array("presetSig", &presetSig, 4, 20, 0, 0),
-    /* 157 */ Integer("presetSig_number", &presetSig_number, Provided("DefaultPresetSigNumber"), 0, 19, 1).In(&presetSig).Notified("CheckPresetSigNumber"),
-    /* 158 */ String("presetSig_label", &presetSig_label, ProvidedText("DefaultPresetSigLabel"), 8).In(&presetSig).Checked("CheckPresetSigLabel"),
-    /* 159 */ String("presetSig_rxSig", &presetSig_rxSig, "", 6).In(&presetSig).Checked("CheckPresetSigRxSig"),
-    /* 160 */ String("presetSig_txSig", &presetSig_txSig, "", 6).In(&presetSig).Checked("CheckPresetSigTxSig"),
+    /* 157 */ Integer("presetSig_number", &presetSig_number, Provided("DefaultPresetSigNumber", DefaultPresetSigNumber), 0, 19, 1).In(&presetSig).Notified("CheckPresetSigNumber", CheckPresetSigNumber),
+    /* 158 */ String("presetSig_label", &presetSig_label, ProvidedText("DefaultPresetSigLabel", DefaultPresetSigLabel), 8).In(&presetSig).Checked("CheckPresetSigLabel", CheckPresetSigLabel),
+    /* 159 */ String("presetSig_rxSig", &presetSig_rxSig, "", 6).In(&presetSig).Checked("CheckPresetSigRxSig", CheckPresetSigRxSig),
+    /* 160 */ String("presetSig_txSig", &presetSig_txSig, "", 6).In(&presetSig).Checked("CheckPresetSigTxSig", CheckPresetSigTxSig),
     // Radio Calibration Parameters
     /* 161 */ Integer("selcallTxTolerance", &selcallTxTolerance, 12, 0, 12, 1),
     /* 162 */ Integer("reverseToneBurstDuration", &reverseToneBurstDuration, 150, 0, 255, 1),

@@ -1,14 +1,19 @@
 #include "tools/k6580/k6580_item_map.h"
 
+#include "tools/k6580/k6580_alpha_symbols.h"
 #include "tools/k6580/k6580_channel_records.h"
 #include "tools/k6580/k6580_dtmf.h"
 #include "tools/k6580/k6580_field_table.h"
+#include "tools/k6580/k6580_key_presets.h"
+#include "tools/k6580/k6580_options.h"
 #include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_radio_items.h"
 #include "tools/k6580/k6580_radio_page.h"
+#include "tools/k6580/k6580_scan_groups.h"
 #include "tools/k6580/k6580_selcall_codecs.h"
 #include "tools/k6580/k6580_selcall_setup.h"
 #include "tools/k6580/k6580_selcall_setup_codecs.h"
+#include "tools/k6580/k6580_status_display.h"
 
 using namespace map_rows;
 
@@ -46,13 +51,13 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  28 */ Bits(ENTRY_ENUM, 5, 10, 39, 1, "auxKeyOpn", 0),
     /*  29 */ Bits(ENTRY_ENUM, 5, 10, 38, 1, "auxActiveState", 0),
     /*  30 */ Bits(ENTRY_INTEGER, 4, 14, 8, 8, "backlightOnTime", 0),
-    /*  31 */ Text(2, 32, 0, 0, 1, "pwrUpMsg1", 0).Decoded("DecodePwrUpMsg").Encoded("EncodePwrUpMsg"),
+    /*  31 */ Text(2, 32, 0, 0, 1, "pwrUpMsg1", 0).Decoded("DecodePwrUpMsg", DecodePwrUpMsg).Encoded("EncodePwrUpMsg", EncodePwrUpMsg),
     /*  32 */ Bits(ENTRY_ENUM, 4, 14, 56, 8, "pwrOffSave", 0),
-    /*  33 */ Bits(ENTRY_ENUM, 5, 10, 37, 1, "econPwrUpState", MAP_ENCODE_ONLY).Encoded("EncodeEconPwrUpState"),
+    /*  33 */ Bits(ENTRY_ENUM, 5, 10, 37, 1, "econPwrUpState", MAP_ENCODE_ONLY).Encoded("EncodeEconPwrUpState", EncodeEconPwrUpState),
     /*  34 */ Bits(ENTRY_ENUM, 5, 10, 29, 1, "econPwrUpState", 0),
     /*  35 */ Bits(ENTRY_ENUM, 7, 1, 0, 8, "defaultMode", 0),
     /*  36 */ Bits(ENTRY_INTEGER, 4, 14, 80, 8, "grpHoldTime", 0),
-    /*  37 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "vLID", 0).Decoded("DecodeVLID").Encoded("EncodeVLID"),
+    /*  37 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "vLID", 0).Decoded("DecodeVLID", DecodeVLID).Encoded("EncodeVLID", EncodeVLID),
     /*  38 */ Bits(ENTRY_INTEGER, 4, 14, 64, 8, "vPollInterval", 0),
     /*  39 */ Bits(ENTRY_ENUM, 5, 10, 32, 1, "allConfBeeps", 0),
     /*  40 */ Bits(ENTRY_ENUM, 5, 10, 26, 1, "scrollingLists", 0),
@@ -60,9 +65,9 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  42 */ Bits(ENTRY_ENUM, 20, 1, 0, 8, "handsetTimer", 0),
     /*  43 */ Text(11, 1700, 0, 0, 17, "chan1_chanId", 0).Decoded("DecodeChannels", DecodeChannels).Encoded("EncodeChannels", EncodeChannels),
     /*  44 */ Text(6, 1, 0, 0, 1, "chan1_chanId", MAP_ENCODE_ONLY).Encoded("EncodeIdDigits", EncodeIdDigits),
-    /*  45 */ Text(12, 560, 0, 0, 17, "grp_id", 0).Decoded("DecodeScanGroups").Encoded("EncodeScanGroups"),
-    /*  46 */ Bits(ENTRY_BUTT, 5, 10, 27, 1, "grp_programmable", MAP_ENCODE_ONLY).Encoded("EncodeGrpProgrammable"),
-    /*  47 */ Text(13, 924, 0, 0, 1, "sym_name", 0).Decoded("DecodeAlphaSymbols").Encoded("EncodeAlphaSymbols"),
+    /*  45 */ Text(12, 560, 0, 0, 17, "grp_id", 0).Decoded("DecodeScanGroups", DecodeScanGroups).Encoded("EncodeScanGroups", EncodeScanGroups),
+    /*  46 */ Bits(ENTRY_BUTT, 5, 10, 27, 1, "grp_programmable", MAP_ENCODE_ONLY).Encoded("EncodeGrpProgrammable", EncodeGrpProgrammable),
+    /*  47 */ Text(13, 924, 0, 0, 1, "sym_name", 0).Decoded("DecodeAlphaSymbols", DecodeAlphaSymbols).Encoded("EncodeAlphaSymbols", EncodeAlphaSymbols),
     /*  48 */ Text(14, 163, 0, 0, 1, "txFormat", 0).Decoded("DecodeTxFormat", DecodeTxFormat).Encoded("EncodeTxFormat", EncodeTxFormat),
     /*  49 */ Text(14, 163, 0, 0, 1, "rxFormat", 0).Decoded("DecodeRxFormat", DecodeRxFormat).Encoded("EncodeRxFormat", EncodeRxFormat),
     /*  50 */ Text(5, 10, 0, 0, 1, "rxFormat", MAP_ENCODE_ONLY).Encoded("EncodeRxFormatFlag", EncodeRxFormatFlag),
@@ -111,11 +116,11 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /*  93 */ Text(14, 163, 0, 0, 1, "activateStunStatus", 0).Decoded("DecodeActivateStunStatus", DecodeActivateStunStatus).Encoded("EncodeActivateStunStatus", EncodeActivateStunStatus),
     /*  94 */ Text(5, 10, 0, 0, 1, "deactivateStunStatus", 0).Decoded("DecodeActivateStunFlag", DecodeActivateStunFlag).Encoded("EncodeActivateStunFlag", EncodeActivateStunFlag),
     /*  95 */ Text(14, 163, 0, 0, 1, "deactivateStunStatus", 0).Decoded("DecodeDeactivateStunStatus", DecodeDeactivateStunStatus).Encoded("EncodeDeactivateStunStatus", EncodeDeactivateStunStatus),
-    /*  96 */ Text(18, 800, 0, 0, 1, "statDisp_msg", 0).Decoded("DecodeStatusMessages").Encoded("EncodeStatusMessages"),
+    /*  96 */ Text(18, 800, 0, 0, 1, "statDisp_msg", 0).Decoded("DecodeStatusMessages", DecodeStatusMessages).Encoded("EncodeStatusMessages", EncodeStatusMessages),
     /*  97 */ Text(14, 163, 0, 0, 1, "lIT", 0).Decoded("DecodeLIT", DecodeLIT).Encoded("EncodeLIT", EncodeLIT),
     /*  98 */ Bits(ENTRY_INTEGER, 1, 7, 48, 1, "presetSig_number", MAP_ENCODE_ONLY).Encoded("EncodePresetCount", EncodePresetCount),
     /*  99 */ Bits(ENTRY_INTEGER, 5, 10, 72, 1, "presetSig_number", MAP_ENCODE_ONLY).Encoded("EncodePresetSigFlag", EncodePresetSigFlag),
-    /* 100 */ Text(25, 200, 0, 0, 10, "presetSig_label", 0).Decoded("DecodePresetSignalling").Encoded("EncodePresetSignalling"),
+    /* 100 */ Text(25, 200, 0, 0, 10, "presetSig_label", 0).Decoded("DecodePresetSignalling", DecodePresetSignalling).Encoded("EncodePresetSignalling", EncodePresetSignalling),
     /* 101 */ Bits(ENTRY_ENUM, 5, 10, 35, 1, "autoTx", 0),
     /* 102 */ Bits(ENTRY_ENUM, 5, 10, 62, 1, "manDial", 0),
     /* 103 */ Bits(ENTRY_ENUM, 5, 10, 63, 1, "bufMode", 0),
@@ -126,14 +131,14 @@ constexpr MAP_ROW k6580ItemMap[K6580_MAP_COUNT] = {
     /* 108 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "minToneDura", 0).Decoded("DecodeMinToneDura", DecodeMinToneDura).Encoded("EncodeMinToneDura", EncodeMinToneDura),
     /* 109 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "minSToneDura", 0).Decoded("DecodeMinSToneDura", DecodeMinSToneDura).Encoded("EncodeMinSToneDura", EncodeMinSToneDura),
     /* 110 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "interToneGap", 0).Decoded("DecodeInterToneGap", DecodeInterToneGap).Encoded("EncodeInterToneGap", EncodeInterToneGap),
-    /* 111 */ Bits(ENTRY_INTEGER, 29, 1, 0, 1, "selcallTxTolerance", 0).Decoded("DecodeSelcallTxTolerance").Encoded("EncodeSelcallTxTolerance"),
-    /* 112 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "reverseToneBurstDuration", 0).Decoded("DecodeReverseToneBurstDuration").Encoded("EncodeReverseToneBurstDuration"),
+    /* 111 */ Bits(ENTRY_INTEGER, 29, 1, 0, 1, "selcallTxTolerance", 0).Decoded("DecodeSelcallTxTolerance", DecodeSelcallTxTolerance).Encoded("EncodeSelcallTxTolerance", EncodeSelcallTxTolerance),
+    /* 112 */ Bits(ENTRY_INTEGER, 4, 14, 104, 1, "reverseToneBurstDuration", 0).Decoded("DecodeReverseToneBurstDuration", DecodeReverseToneBurstDuration).Encoded("EncodeReverseToneBurstDuration", EncodeReverseToneBurstDuration),
     /* 113 */ Bits(ENTRY_ENUM, 19, 3, 16, 8, "pgm1KeyFcn", 0),
-    /* 114 */ Text(16, 44, 0, 0, 1, "pgm1Chan", 0).Decoded("DecodePgm1KeyPreset").Encoded("EncodePgm1KeyPreset"),
+    /* 114 */ Text(16, 44, 0, 0, 1, "pgm1Chan", 0).Decoded("DecodePgm1KeyPreset", DecodePgm1KeyPreset).Encoded("EncodePgm1KeyPreset", EncodePgm1KeyPreset),
     /* 115 */ Bits(ENTRY_ENUM, 19, 3, 8, 8, "pgm2KeyFcn", 0),
-    /* 116 */ Text(17, 44, 0, 0, 1, "pgm2Chan", 0).Decoded("DecodePgm2KeyPreset").Encoded("EncodePgm2KeyPreset"),
+    /* 116 */ Text(17, 44, 0, 0, 1, "pgm2Chan", 0).Decoded("DecodePgm2KeyPreset", DecodePgm2KeyPreset).Encoded("EncodePgm2KeyPreset", EncodePgm2KeyPreset),
     /* 117 */ Bits(ENTRY_ENUM, 19, 3, 0, 8, "externKeyFcn", 0),
-    /* 118 */ Text(23, 44, 0, 0, 1, "externChan", 0).Decoded("DecodeExternKeyPreset").Encoded("EncodeExternKeyPreset"),
+    /* 118 */ Text(23, 44, 0, 0, 1, "externChan", 0).Decoded("DecodeExternKeyPreset", DecodeExternKeyPreset).Encoded("EncodeExternKeyPreset", EncodeExternKeyPreset),
 };
 // clang-format on
 

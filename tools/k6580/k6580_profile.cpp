@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "framework/files/data_file.h"
+#include "framework/items/map_list.h"
+#include "tools/k6580/k6580_codec_support.h"
 
 std::int16_t databaseVersion = K6580_DATABASE_VERSION;
 
@@ -29,6 +31,8 @@ bool IsAcceptedVersion(const char* version) {
 }  // namespace
 
 int CheckK6580ProductVersion(const char* product, int, const char* version, int) {
+    // Every file or radio checked is a new decoding.
+    ForgetShortItems();
     if (product == nullptr || version == nullptr) return 0;
     ReadDatabaseVersion(version);
     if (std::strncmp(product, K6580_PRODUCT, PRODUCT_COMPARED) != 0) return 0;
@@ -43,6 +47,12 @@ int K6580DatabaseCount(const char*, int, const char*, int) {
     return -1;
 }
 
+int EncodeK6580Save(MAPLIST* mapList) {
+    RestoreDatabaseVersion();
+    MapFieldsToItems(mapList);
+    return 0;
+}
+
 const TOOL_PROFILE k6580Profile{
     .maxItemSize = 4096,
     .identityText = "K6580",
@@ -50,4 +60,5 @@ const TOOL_PROFILE k6580Profile{
     .checkProductVersion = CheckK6580ProductVersion,
     .getModelIdText = nullptr,
     .databaseCount = K6580DatabaseCount,
+    .encodeForSave = EncodeK6580Save,
 };

@@ -27,6 +27,11 @@ int CheckK6580ProductVersion(const char* product, int productLength, const char*
 int K6580DatabaseCount(const char* radioType, int radioTypeLength, const char* version,
                        int versionLength);
 
+// A save's encoding: a data file is stamped "0104", so it holds that version's layouts whatever
+// radio or file set databaseVersion last (a programming codes for the radio's own version, which
+// its identity check sets again just before). Every encoding pass ends at 104. 0.
+int EncodeK6580Save(MAPLIST* mapList);
+
 // MAX_ITEM_SIZE 4096, identity "K6580", version "0104", CheckK6580ProductVersion,
-// K6580DatabaseCount.
+// K6580DatabaseCount, EncodeK6580Save.
 extern const TOOL_PROFILE k6580Profile;

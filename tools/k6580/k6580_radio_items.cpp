@@ -6,8 +6,12 @@
 
 #include "framework/forms/message_system.h"
 #include "framework/items/radio_item.h"
+#include "tools/k6580/k6580_alpha_symbols.h"
 #include "tools/k6580/k6580_band_table.h"
+#include "tools/k6580/k6580_codec_support.h"
 #include "tools/k6580/k6580_field_table.h"
+#include "tools/k6580/k6580_options.h"
+#include "tools/k6580/k6580_preset_signalling.h"
 #include "tools/k6580/k6580_profile.h"
 #include "tools/k6580/k6580_radio_messages.h"
 #include "tools/k6580/k6580_radio_page.h"
@@ -50,21 +54,9 @@ constexpr int CHANNELS_BYTE = 0;
 constexpr int GROUPS_BYTE = 1;
 constexpr int SYMBOLS_BYTE = 2;
 constexpr int SYMBOL_LENGTH_BYTE = 3;
-// An alpha symbol record is 12 bytes and its sequence.
-constexpr int SYMBOL_RECORD_BASE = 12;
 
 std::uint8_t LowByte(std::int64_t value) {
     return static_cast<std::uint8_t>(value & 0xFF);
-}
-
-// A byte of the item, or 0 past its end: a short item from a file or a radio is read no further
-// than it goes.
-int ByteOrZero(const RADIO_ITEM& item, int index) {
-    return index < item.GetSize() ? item.GetData(index) : 0;
-}
-
-void EndAtValueSize(RADIO_ITEM& item) {
-    item.cursor = static_cast<std::uint16_t>(ItemValueSize(item));
 }
 
 void PutOffsetSteps(RADIO_ITEM& item, int place, std::int64_t steps, std::uint8_t sign) {
@@ -94,13 +86,6 @@ int MessageColumn(std::int32_t language) {
     return -1;
 }
 
-int SymbolRecordsLength() {
-    int length = 0;
-    for (int row = 0; row < sym->RowsInUse(); ++row)
-        length += static_cast<int>(std::strlen(sym_sigSeq->GetValue(row))) + SYMBOL_RECORD_BASE;
-    return length;
-}
-
 }  // namespace
 
 std::int16_t EncodeRadioType(FI_ITEM*, RADIO_ITEM* item, int) {
@@ -111,13 +96,18 @@ std::int16_t EncodeRadioType(FI_ITEM*, RADIO_ITEM* item, int) {
     const std::int64_t size = offset < 0 ? -offset : offset;
     PutOffsetSteps(*item, COARSE_STEPS_BYTE, size / COARSE_RASTER, sign);
     PutOffsetSteps(*item, FINE_STEPS_BYTE, size / FINE_RASTER, sign);
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
     return 0;
 }
 
 void DecodeRadioType(RADIO_ITEM* item, FI_ITEM*, int) {
+    // The first entry of every decoding: what the items a configuration may leave out stand for
+    // when they are missing.
+    ForgetShortItems();
+    BlankPowerUpMessage();
+    SetSelcallTxToleranceWithoutItem();
     item->cursor = 0;
-    if (item->GetSize() > 0) {
+    if (ItemHolds(*item, 1)) {
         const int code = item->GetData(0) & TYPE_CODE_MASK;
         const int kept = radioType->GetEnumPosition(0);
         // An unknown value would select the last type; the one held stays instead.
@@ -127,7 +117,7 @@ void DecodeRadioType(RADIO_ITEM* item, FI_ITEM*, int) {
                             code);
         }
     }
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
 }
 
 std::int16_t EncodeRadioMessages(FI_ITEM*, RADIO_ITEM* item, int) {
@@ -153,18 +143,19 @@ std::int16_t EncodeRadioMessages(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeChassisSrlNum(RADIO_ITEM* item, FI_ITEM*, int) {
+    ItemHolds(*item, CHASSIS_FIRST_BYTE + CHASSIS_LENGTH);
     char text[CHASSIS_LENGTH + 1] = {};
     for (int k = 0; k < CHASSIS_LENGTH; ++k)
-        text[k] = static_cast<char>(ByteOrZero(*item, CHASSIS_FIRST_BYTE + k));
+        text[k] = static_cast<char>(ItemByte(*item, CHASSIS_FIRST_BYTE + k));
     chassisSrlNum->SetValue(text, 0);
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
 }
 
 std::int16_t EncodeChassisSrlNum(FI_ITEM*, RADIO_ITEM* item, int) {
     const char* text = chassisSrlNum->GetValue(0);
     for (int k = 0; k < CHASSIS_LENGTH && text[k] != '\0'; ++k)
         item->OrData(CHASSIS_FIRST_BYTE + k, static_cast<std::uint8_t>(text[k]));
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
     return 0;
 }
 
@@ -188,8 +179,9 @@ std::int16_t EncodeCbsnCheckByte(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeCbsn(RADIO_ITEM* item, FI_ITEM*, int) {
+    ItemHolds(*item, CBSN_BYTES);
     long value = 0;
-    for (int k = 0; k < CBSN_BYTES; ++k) value = (value << 8) | ByteOrZero(*item, k);
+    for (int k = 0; k < CBSN_BYTES; ++k) value = (value << 8) | ItemByte(*item, k);
     if (value == 0) {
         cbsn->SetValue("Not Set", 0);
     } else {
@@ -197,7 +189,7 @@ void DecodeCbsn(RADIO_ITEM* item, FI_ITEM*, int) {
         std::snprintf(text, sizeof text, "%ld", value);
         cbsn->SetValue(text, 0);
     }
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
 }
 
 std::uint8_t CbsnCheckSum(std::uint32_t value) {
@@ -205,35 +197,36 @@ std::uint8_t CbsnCheckSum(std::uint32_t value) {
 }
 
 void DecodeConfiguration(RADIO_ITEM* item, FI_ITEM*, int) {
-    const bool configured = ByteOrZero(*item, 0) > CONFIGURED_BYTE_ABOVE;
+    ItemHolds(*item, 1);
+    const bool configured = ItemByte(*item, 0) > CONFIGURED_BYTE_ABOVE;
     configuration->SetValue(configured ? CONFIGURATION_K6580 : CONFIGURATION_NOT_SET, 0);
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
 }
 
 void DecodeSelcall(RADIO_ITEM* item, FI_ITEM*, int) {
     item->cursor = 0;
-    selcall->SetValue((ByteOrZero(*item, 0) & SELCALL_BIT) != 0 ? 1 : 0, 0);
+    if (ItemHolds(*item, 1)) selcall->SetValue((item->GetData(0) & SELCALL_BIT) != 0 ? 1 : 0, 0);
     SetSelcallFitted(std::strcmp(selcall->GetEnumString(0), "Not Fitted") != 0);
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
 }
 
 std::int16_t EncodeChannelCount(FI_ITEM*, RADIO_ITEM* item, int) {
     item->OrData(CHANNELS_BYTE, LowByte(chan1->RowsInUse() + chan2->RowsInUse()));
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
     return 0;
 }
 
 std::int16_t EncodeGroupCount(FI_ITEM*, RADIO_ITEM* item, int) {
     item->OrData(GROUPS_BYTE, LowByte(grp->RowsInUse()));
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
     return 0;
 }
 
 std::int16_t EncodeSymbolCount(FI_ITEM*, RADIO_ITEM* item, int) {
-    const int length = SymbolRecordsLength();
+    const int length = AlphaSymbolRecordsLength();
     item->OrData(SYMBOLS_BYTE, LowByte(sym->RowsInUse()));
     item->OrData(SYMBOL_LENGTH_BYTE, LowByte(length >> 8));
     item->OrData(SYMBOL_LENGTH_BYTE + 1, LowByte(length));
-    EndAtValueSize(*item);
+    EndAtValueSize(item);
     return 0;
 }

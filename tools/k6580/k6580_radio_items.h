@@ -14,7 +14,10 @@ class RADIO_ITEM;
 // byte first. A type without a band sends no offset.
 std::int16_t EncodeRadioType(FI_ITEM* field, RADIO_ITEM* item, int row);
 // The type of code byte 0 AND 0x7F. An unknown code leaves the type as it is and is reported:
-// another type's IF offset would decode every frequency wrongly.
+// another type's IF offset would decode every frequency wrongly. As the first entry of the map
+// it also starts every decoding: no item reported short yet, and the fields of the items a
+// configuration leaves out when they hold nothing (the power-up message, item 29) at what their
+// absence stands for.
 void DecodeRadioType(RADIO_ITEM* item, FI_ITEM* field, int row);
 
 // Item 24: the 61 display texts in the `radioLanguage` chosen, each followed by a zero byte;

@@ -59,7 +59,7 @@ void PackTones(RADIO_ITEM* item, int at, const char* tones, int count) {
 std::string UnpackTones(const RADIO_ITEM* item, int at, int count) {
     std::string tones;
     for (int i = 0; i < count; ++i) {
-        const int byte = item->GetData(at + i / 2);
+        const int byte = ItemByte(*item, at + i / 2);
         tones += NibbleToToneChar(i % 2 == 0 ? byte >> 4 : byte & 0x0F);
     }
     return tones;
@@ -120,10 +120,6 @@ bool OpenSelcallItem(RADIO_ITEM* item, int position) {
     return true;
 }
 
-void EndAtValueSize(RADIO_ITEM* item) {
-    item->cursor = static_cast<std::uint16_t>(ItemValueSize(*item));
-}
-
 // ---- Tones --------------------------------------------------------------------------------------
 std::uint8_t ToneCharToNibble(char tone) {
     if (tone >= '0' && tone <= '9') return static_cast<std::uint8_t>(tone - '0');
@@ -175,6 +171,11 @@ void EncodeFormatRuns(FI_STRING* field, RADIO_ITEM* item, int position, int maxi
 }
 
 void DecodeFormatRuns(FI_STRING* field, RADIO_ITEM* item, int position, int maximumPairs) {
+    // The pairs and the 0 after the last.
+    if (!ItemHolds(*item, position + 2 * maximumPairs + 1)) {
+        EndAtValueSize(item);
+        return;
+    }
     std::string text;
     int sinceGap = 0;
     for (int pair = 0; pair < maximumPairs; ++pair) {
@@ -214,6 +215,10 @@ void EncodeCallSequence(FI_STRING* field, RADIO_ITEM* item, int position) {
 }
 
 void DecodeCallSequence(FI_STRING* field, RADIO_ITEM* item, int position) {
+    if (!ItemHolds(*item, position + STATUS_OFFSET + 1)) {
+        EndAtValueSize(item);
+        return;
+    }
     const int count = item->GetData(position);
     const int status = item->GetData(position + STATUS_OFFSET);
     std::string text;
@@ -242,6 +247,11 @@ void EncodeToneSequence(FI_STRING* field, RADIO_ITEM* item, int position) {
 }
 
 void DecodeToneSequence(FI_STRING* field, RADIO_ITEM* item, int position) {
+    // The count and the tones two to a byte.
+    if (!ItemHolds(*item, position + 1 + SEQUENCE_TONES / 2)) {
+        EndAtValueSize(item);
+        return;
+    }
     const int count = item->GetData(position);
     if (count == 0) {
         Store(field, NONE_TEXT);
@@ -383,7 +393,12 @@ std::int16_t EncodeSeqPresenceFlags(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeSeqPresenceFlags(RADIO_ITEM* item, FI_ITEM*, int) {
-    if ((item->GetData(AUTO_ACK_FLAG_BYTE) & AUTO_ACK_FLAG) == 0) Store(autoAckSeq, NONE_TEXT);
-    if ((item->GetData(MON_SEQ_FLAG_BYTE) & MON_SEQ_FLAG) == 0) Store(monSeq, NONE_TEXT);
+    // Without its byte a flag says nothing: the sequence stays as item 14 gave it.
+    if (ItemHolds(*item, AUTO_ACK_FLAG_BYTE + 1) &&
+        (item->GetData(AUTO_ACK_FLAG_BYTE) & AUTO_ACK_FLAG) == 0)
+        Store(autoAckSeq, NONE_TEXT);
+    if (ItemHolds(*item, MON_SEQ_FLAG_BYTE + 1) &&
+        (item->GetData(MON_SEQ_FLAG_BYTE) & MON_SEQ_FLAG) == 0)
+        Store(monSeq, NONE_TEXT);
     EndAtValueSize(item);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/k6580/k6580_codec_support.h"
+
 class FI_ITEM;
 class FI_STRING;
 class RADIO_ITEM;
@@ -34,8 +36,6 @@ bool IsSelcallFitted();
 // the answer is true; without, the cursor goes to 0, which leaves the item out, and the encoder
 // writes nothing.
 bool OpenSelcallItem(RADIO_ITEM* item, int position);
-// The cursor at the entry's value size: where every codec of a fixed place ends.
-void EndAtValueSize(RADIO_ITEM* item);
 
 // ---- Tones --------------------------------------------------------------------------------------
 // "0"-"9" 0-9, "A"-"F" 10-15, the group tone "G" 10; anything else 0.
@@ -51,7 +51,8 @@ std::string StatusText(int byte);
 // One pair per burst: a letter and its length, a gap as "G" and the characters since the end of
 // the previous gap, this gap included; at most maximumPairs pairs, then a 0.
 void EncodeFormatRuns(FI_STRING* field, RADIO_ITEM* item, int position, int maximumPairs);
-// Never more than the field holds, and a gap shorter than the letters before it is no gap.
+// Never more than the field holds, and a gap shorter than the letters before it is no gap. The
+// decoders keep their field's default when the item does not hold the field's bytes whole.
 void DecodeFormatRuns(FI_STRING* field, RADIO_ITEM* item, int position, int maximumPairs);
 // 8 bytes: the tone count, the tones two to a byte (high half first), the status at position
 // + 7 (0-99, 100 none, 101 "V", 102 "BEEP"). "NONE" is all 0 with status 100.

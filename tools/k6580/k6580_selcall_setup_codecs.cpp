@@ -92,13 +92,18 @@ std::int16_t EncodeBitWhen(RADIO_ITEM* item, OPTION_BIT place, bool condition) {
     return 0;
 }
 
-bool BitIsSet(RADIO_ITEM* item, OPTION_BIT place) {
-    return (item->GetData(place.byte) & place.bit) != 0;
+bool HoldsBit(RADIO_ITEM* item, OPTION_BIT place) {
+    return ItemHolds(*item, place.byte + 1);
 }
 
-// A two-valued option stored as its bit (1 "Enabled", 0 "Disabled").
+bool BitIsSet(RADIO_ITEM* item, OPTION_BIT place) {
+    return (ItemByte(*item, place.byte) & place.bit) != 0;
+}
+
+// A two-valued option stored as its bit (1 "Enabled", 0 "Disabled"); without its byte the option
+// keeps the default the decoding gave it.
 void DecodeOptionBit(RADIO_ITEM* item, FI_ITEM* field, OPTION_BIT place) {
-    AsEnum(field)->SetValue(BitIsSet(item, place) ? 1 : 0, 0);
+    if (HoldsBit(item, place)) AsEnum(field)->SetValue(BitIsSet(item, place) ? 1 : 0, 0);
     EndAtValueSize(item);
 }
 
@@ -111,8 +116,11 @@ std::int16_t EncodeSelcallByte(RADIO_ITEM* item, int place, int value) {
     return 0;
 }
 
+// The byte of a place, or NO_BYTE when the item is too short to hold it.
+constexpr int NO_BYTE = -1;
+
 int ReadSelcallByte(RADIO_ITEM* item, int place) {
-    const int byte = item->GetData(place);
+    const int byte = ItemHolds(*item, place + 1) ? item->GetData(place) : NO_BYTE;
     EndAtValueSize(item);
     return byte;
 }
@@ -125,8 +133,14 @@ bool ResetStands(RADIO_ITEM* item) {
     return true;
 }
 
+// Numbers start the decoding from 0: one the item does not hold takes its default again.
 void DecodeNumber(RADIO_ITEM* item, FI_ITEM* field, int place, std::int32_t factor) {
-    AsInteger(field)->SetStoredValue(ReadSelcallByte(item, place) * factor, 0);
+    const int byte = ReadSelcallByte(item, place);
+    if (byte == NO_BYTE) {
+        AsInteger(field)->SetDefault(0);
+    } else {
+        AsInteger(field)->SetStoredValue(byte * factor, 0);
+    }
 }
 
 void DecodeText(FI_ITEM* field, const std::string& text) {
@@ -142,6 +156,7 @@ std::int16_t EncodeStatusOr(FI_ITEM* field, RADIO_ITEM* item, int place, int non
 void DecodeStatusOr(RADIO_ITEM* item, FI_ITEM* field, int place, int none) {
     if (ResetStands(item)) return;
     const int byte = ReadSelcallByte(item, place);
+    if (byte == NO_BYTE) return;
     DecodeText(field, byte == none ? NONE_TEXT : StatusText(byte));
 }
 
@@ -247,7 +262,9 @@ std::int16_t EncodeDialLen(FI_ITEM*, RADIO_ITEM* item, int) {
 
 void DecodeDialLen(RADIO_ITEM* item, FI_ITEM*, int) {
     const std::int32_t tones = MaxDialLen();
-    const std::int32_t length = tones - ReadSelcallByte(item, DIAL_LEN_PLACE);
+    const int byte = ReadSelcallByte(item, DIAL_LEN_PLACE);
+    if (byte == NO_BYTE) dialLen->SetDefault(0);
+    const std::int32_t length = byte == NO_BYTE ? dialLen->GetStoredValue(0) : tones - byte;
     dialLen->SetStoredValue(std::clamp<std::int32_t>(length, 0, tones), 0);
 }
 
@@ -256,7 +273,8 @@ std::int16_t EncodeToneSet(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeToneSet(RADIO_ITEM* item, FI_ITEM*, int) {
-    toneSet->SetValue(static_cast<std::int16_t>(ReadSelcallByte(item, TONE_SET_PLACE)), 0);
+    const int byte = ReadSelcallByte(item, TONE_SET_PLACE);
+    if (byte != NO_BYTE) toneSet->SetValue(static_cast<std::int16_t>(byte), 0);
 }
 
 std::int16_t EncodeTonePeriod(FI_ITEM*, RADIO_ITEM* item, int) {
@@ -264,7 +282,8 @@ std::int16_t EncodeTonePeriod(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeTonePeriod(RADIO_ITEM* item, FI_ITEM*, int) {
-    tonePeriod->SetValue(static_cast<std::int16_t>(ReadSelcallByte(item, TONE_PERIOD_PLACE)), 0);
+    const int byte = ReadSelcallByte(item, TONE_PERIOD_PLACE);
+    if (byte != NO_BYTE) tonePeriod->SetValue(static_cast<std::int16_t>(byte), 0);
 }
 
 std::int16_t EncodeLID(FI_ITEM*, RADIO_ITEM* item, int) {
@@ -281,7 +300,8 @@ std::int16_t EncodeLIT(FI_ITEM*, RADIO_ITEM* item, int) {
 
 void DecodeLIT(RADIO_ITEM* item, FI_ITEM* field, int) {
     if (ResetStands(item)) return;
-    DecodeText(field, LeadInText(ReadSelcallByte(item, LIT_PLACE)));
+    const int byte = ReadSelcallByte(item, LIT_PLACE);
+    if (byte != NO_BYTE) DecodeText(field, LeadInText(byte));
 }
 
 std::int16_t EncodeIntAlert(FI_ITEM*, RADIO_ITEM* item, int) {
@@ -311,9 +331,13 @@ std::int16_t EncodeAutoAckDelayTime(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeAutoAckDelayTime(RADIO_ITEM* item, FI_ITEM*, int) {
-    const int delay =
-        item->GetData(AUTO_ACK_DELAY_PLACE) * 256 + item->GetData(AUTO_ACK_DELAY_PLACE + 1);
-    autoAckDelayTime->SetStoredValue(delay / DELAY_FACTOR, 0);
+    if (ItemHolds(*item, AUTO_ACK_DELAY_PLACE + 2)) {
+        const int delay =
+            item->GetData(AUTO_ACK_DELAY_PLACE) * 256 + item->GetData(AUTO_ACK_DELAY_PLACE + 1);
+        autoAckDelayTime->SetStoredValue(delay / DELAY_FACTOR, 0);
+    } else {
+        autoAckDelayTime->SetDefault(0);
+    }
     EndAtValueSize(item);
 }
 
@@ -323,7 +347,8 @@ std::int16_t EncodeActivateStunStatus(FI_ITEM* field, RADIO_ITEM* item, int) {
 
 void DecodeActivateStunStatus(RADIO_ITEM* item, FI_ITEM* field, int) {
     if (ResetStands(item)) return;
-    DecodeText(field, StatusText(ReadSelcallByte(item, ACTIVATE_STUN_PLACE)));
+    const int byte = ReadSelcallByte(item, ACTIVATE_STUN_PLACE);
+    if (byte != NO_BYTE) DecodeText(field, StatusText(byte));
 }
 
 std::int16_t EncodeDeactivateStunStatus(FI_ITEM* field, RADIO_ITEM* item, int) {
@@ -333,7 +358,11 @@ std::int16_t EncodeDeactivateStunStatus(FI_ITEM* field, RADIO_ITEM* item, int) {
 void DecodeDeactivateStunStatus(RADIO_ITEM* item, FI_ITEM* field, int) {
     if (ResetStands(item)) return;
     const int byte = ReadSelcallByte(item, DEACTIVATE_STUN_PLACE);
-    DecodeText(field, IsNone(activateStunStatus) ? NONE_TEXT : StatusText(byte));
+    if (IsNone(activateStunStatus)) {
+        DecodeText(field, NONE_TEXT);
+    } else if (byte != NO_BYTE) {
+        DecodeText(field, StatusText(byte));
+    }
 }
 
 std::int16_t EncodeQuietStatus(FI_ITEM* field, RADIO_ITEM* item, int) {
@@ -368,9 +397,10 @@ std::int16_t EncodeMaxStatusDigit(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeMaxStatusDigit(RADIO_ITEM* item, FI_ITEM*, int) {
-    // A damaged byte must not become hundreds of rows the sequences cannot send.
-    const std::int32_t count =
-        std::min<std::int32_t>(item->GetData(STATUS_COUNT_BYTE), MaxMaxStatusDigit());
+    // A damaged byte must not become hundreds of rows the sequences cannot send; a counts item
+    // too short to hold it has no statuses.
+    const int byte = ItemHolds(*item, STATUS_COUNT_BYTE + 1) ? item->GetData(STATUS_COUNT_BYTE) : 0;
+    const std::int32_t count = std::min<std::int32_t>(byte, MaxMaxStatusDigit());
     maxStatusDigit->SetStoredValue(count, 0);
     UpdateStatusDisplayRows();
     EndAtValueSize(item);
@@ -436,7 +466,8 @@ std::int16_t EncodeActivateStunFlag(FI_ITEM*, RADIO_ITEM* item, int) {
 }
 
 void DecodeActivateStunFlag(RADIO_ITEM* item, FI_ITEM*, int) {
-    if (!BitIsSet(item, ACTIVATE_STUN_BIT)) activateStunStatus->SetValue(NONE_TEXT, 0);
+    if (HoldsBit(item, ACTIVATE_STUN_BIT) && !BitIsSet(item, ACTIVATE_STUN_BIT))
+        activateStunStatus->SetValue(NONE_TEXT, 0);
     EndAtValueSize(item);
 }
 
@@ -447,9 +478,12 @@ std::int16_t EncodeRxCallQ(FI_ITEM*, RADIO_ITEM* item, int) {
 
 void DecodeRxCallQ(RADIO_ITEM* item, FI_ITEM*, int) {
     if (ResetStands(item)) return;
-    // rxCallQ stores 0 for "Enabled".
-    const bool stacking =
-        databaseVersion >= CALL_STACKING_DATABASE_VERSION && BitIsSet(item, CALL_STACKING_BIT);
-    rxCallQ->SetValue(stacking ? 0 : 1, 0);
+    // rxCallQ stores 0 for "Enabled"; older radios have no stacking, and without its byte the
+    // choice keeps its default.
+    if (databaseVersion < CALL_STACKING_DATABASE_VERSION) {
+        rxCallQ->SetValue(1, 0);
+    } else if (HoldsBit(item, CALL_STACKING_BIT)) {
+        rxCallQ->SetValue(BitIsSet(item, CALL_STACKING_BIT) ? 0 : 1, 0);
+    }
     EndAtValueSize(item);
 }

@@ -102,3 +102,22 @@ int ReportUnknownToneCode(int code) {
 void ResetUnknownToneReport() {
     unknownToneReported = false;
 }
+
+std::string DcsStoredText(int index) {
+    char text[TONE_TEXT_SIZE] = {};
+    if (DcsIndexToText(index, text) == 0) {
+        ReportUnknownToneCode(index);
+        return "";
+    }
+    return std::string("D") + text;
+}
+
+std::string CtcssStoredText(int code) {
+    char text[TONE_TEXT_SIZE] = {};
+    if (CtcssCodeToText(code, text) == 0) {
+        ReportUnknownToneCode(code);
+        return "";
+    }
+    if (code == CTCSS_NO_TONE) return "";
+    return std::string("C") + text;
+}

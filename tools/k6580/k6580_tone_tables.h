@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct CTCSS_ROW {
     std::int16_t code;
@@ -86,3 +87,9 @@ int CtcssCodeOfText(const char* text);
 // record. 1 when this call showed the message, else 0.
 int ReportUnknownToneCode(int code);
 void ResetUnknownToneReport();
+
+// The stored form of a signalling code read from a radio or a file: "D" and the octal code of a
+// DCS index ("D  023"), "C" and the tone of a CTCSS code ("C 67.0"); the no-tone code gives none
+// (""), and so does a code the tables do not hold, which is reported (ReportUnknownToneCode).
+std::string DcsStoredText(int index);
+std::string CtcssStoredText(int code);

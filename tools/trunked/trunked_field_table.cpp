@@ -1,10 +1,14 @@
 #include "tools/trunked/trunked_field_table.h"
 
 #include "tools/trunked/trunked_channel_blocks.h"
+#include "tools/trunked/trunked_fleet_parameters.h"
+#include "tools/trunked/trunked_lookup_table.h"
 #include "tools/trunked/trunked_model_rule.h"
 #include "tools/trunked/trunked_network.h"
+#include "tools/trunked/trunked_own_fleet.h"
 #include "tools/trunked/trunked_own_numbers.h"
 #include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_unit_identity.h"
 
 using namespace field_rows;
 
@@ -320,19 +324,19 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  16 */ Integer("databaseToProgram", &databaseToProgram, 1, 1, 4, 1),
     // Unit - Identity. The own numbers take a whole interfleet number as typed, up to ten digits,
     // which no 32-bit number field holds; their rules leave the unit number in them.
-    /*  17 */ String("ownIndNum", &ownIndNum, "20", OWN_NUMBER_DIGITS).Checked("CheckOwnIndNumText", CheckOwnIndNumText).Notified("CheckOwnIndNum"),
+    /*  17 */ String("ownIndNum", &ownIndNum, "20", OWN_NUMBER_DIGITS).Checked("CheckOwnIndNumText", CheckOwnIndNumText).Notified("CheckOwnIndNum", CheckOwnIndNum),
     /*  18 */ Array("ownGpAdr", &ownGpAdr, 4, 8, 8, 8),
-    /*  19 */ String("ownGpAdr_number", &ownGpAdr_number, "0", OWN_NUMBER_DIGITS).In(&ownGpAdr).Checked("CheckOwnGpAdrNumberText", CheckOwnGpAdrNumberText).Notified("CheckOwnGpAdrNumber"),
+    /*  19 */ String("ownGpAdr_number", &ownGpAdr_number, "0", OWN_NUMBER_DIGITS).In(&ownGpAdr).Checked("CheckOwnGpAdrNumberText", CheckOwnGpAdrNumberText).Notified("CheckOwnGpAdrNumber", CheckOwnGpAdrNumber),
     /*  20 */ Integer("ownGpAdr_prefix", &ownGpAdr_prefix, 0, 0, 127, 1).In(&ownGpAdr),
-    /*  21 */ Integer("ownGpAdr_ident", &ownGpAdr_ident, 0, Provided("MinOwnGpAdrIdent"), 8100, 1).In(&ownGpAdr),
+    /*  21 */ Integer("ownGpAdr_ident", &ownGpAdr_ident, 0, Provided("MinOwnGpAdrIdent", MinOwnGpAdrIdent), 8100, 1).In(&ownGpAdr),
     /*  22 */ Butt("ownGpAdr_userProgrammable", &ownGpAdr_userProgrammable, NO_0_YES_1, 0, 6).In(&ownGpAdr),
-    /*  23 */ Integer("maxNumberGrpAddress", &maxNumberGrpAddress, 8, 1, 8, 1).Notified("CheckMaxNumberGrpAddress"),
+    /*  23 */ Integer("maxNumberGrpAddress", &maxNumberGrpAddress, 8, 1, 8, 1).Notified("CheckMaxNumberGrpAddress", CheckMaxNumberGrpAddress),
     /*  24 */ Enum("ctrlCat", &ctrlCat, CONTROL_CATEGORIES, 1, 3),
     /*  25 */ Butt("callQueuing", &callQueuing, CALL_QUEUINGS, 1, 13),
-    /*  26 */ Integer("numRngForIndCallsLowVal", &numRngForIndCallsLowVal, 20, Provided("MinNumRngForIndCallsLowVal"), Provided("MaxNumRngForIndCallsLowVal"), 1),
-    /*  27 */ Integer("numRngForIndCallsHighVal", &numRngForIndCallsHighVal, 89, Provided("MinNumRngForIndCallsHighVal"), Provided("MaxNumRngForIndCallsHighVal"), 1),
-    /*  28 */ Integer("numRngForGpCallsLowVal", &numRngForGpCallsLowVal, 0, Provided("MinNumRngForGpCallsLowVal"), Provided("MaxNumRngForGpCallsLowVal"), 1),
-    /*  29 */ Integer("numRngForGpCallsHighVal", &numRngForGpCallsHighVal, 0, Provided("MinNumRngForGpCallsHighVal"), Provided("MaxNumRngForGpCallsHighVal"), 1),
+    /*  26 */ Integer("numRngForIndCallsLowVal", &numRngForIndCallsLowVal, 20, Provided("MinNumRngForIndCallsLowVal", MinNumRngForIndCallsLowVal), Provided("MaxNumRngForIndCallsLowVal", MaxNumRngForIndCallsLowVal), 1),
+    /*  27 */ Integer("numRngForIndCallsHighVal", &numRngForIndCallsHighVal, 89, Provided("MinNumRngForIndCallsHighVal", MinNumRngForIndCallsHighVal), Provided("MaxNumRngForIndCallsHighVal", MaxNumRngForIndCallsHighVal), 1),
+    /*  28 */ Integer("numRngForGpCallsLowVal", &numRngForGpCallsLowVal, 0, Provided("MinNumRngForGpCallsLowVal", MinNumRngForGpCallsLowVal), Provided("MaxNumRngForGpCallsLowVal", MaxNumRngForGpCallsLowVal), 1),
+    /*  29 */ Integer("numRngForGpCallsHighVal", &numRngForGpCallsHighVal, 0, Provided("MinNumRngForGpCallsHighVal", MinNumRngForGpCallsHighVal), Provided("MaxNumRngForGpCallsHighVal", MaxNumRngForGpCallsHighVal), 1),
     // Unit - Acquisition Data
     /*  30 */ Array("acqAuthrn", &acqAuthrn, 2, 8, 0, 0),
     /*  31 */ Enum("acqAuthrn_type", &acqAuthrn_type, AUTHORISATION_TYPES, 0, 7).In(&acqAuthrn).Checked("CheckAcqAuthrnType"),
@@ -403,8 +407,8 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  90 */ Integer("lookupTable_numPref", &lookupTable_numPref, 200, 200, 327, 1).In(&lookupTable),
     /*  91 */ Integer("lookupTable_ftNum", &lookupTable_ftNum, 2001, 2001, 6050, 1).In(&lookupTable),
     /*  92 */ Butt("lookupTable_ftType", &lookupTable_ftType, FLEET_TYPES, 0, 10).In(&lookupTable),
-    /*  93 */ Integer("lookupTable_highestNumInFt", &lookupTable_highestNumInFt, 89, Provided("MinLookupTableHighestNumInFt"), Provided("MaxLookupTableHighestNumInFt"), 1).In(&lookupTable).Notified("CheckLookupTableHighestNumInFt"),
-    /*  94 */ String("lookupTable_accessStr", &lookupTable_accessStr, ProvidedText("DefaultLookupTableAccessStr"), 5).In(&lookupTable).Checked("CheckLookupTableAccessStr").Notified("NormaliseLookupTableAccessStr"),
+    /*  93 */ Integer("lookupTable_highestNumInFt", &lookupTable_highestNumInFt, 89, Provided("MinLookupTableHighestNumInFt", MinLookupTableHighestNumInFt), Provided("MaxLookupTableHighestNumInFt", MaxLookupTableHighestNumInFt), 1).In(&lookupTable).Notified("CheckLookupTableHighestNumInFt", CheckLookupTableHighestNumInFt),
+    /*  94 */ String("lookupTable_accessStr", &lookupTable_accessStr, ProvidedText("DefaultLookupTableAccessStr", DefaultLookupTableAccessStr), 5).In(&lookupTable).Checked("CheckLookupTableAccessStr", CheckLookupTableAccessStr).Notified("NormaliseLookupTableAccessStr", NormaliseLookupTableAccessStr),
     // Unit - DTMF Parameters (milliseconds)
     /*  95 */ Integer("transmitKeyDelay", &transmitKeyDelay, 100, 10, 2550, 10),
     /*  96 */ Integer("interdigitTxHoldTime", &interdigitTxHoldTime, 400, 10, 2550, 10),
@@ -417,30 +421,30 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /* 102 */ Integer("tGG", &tGG, 10, 1, 30, 1),
     /* 103 */ String("SDMDespCallStr", &SDMDespCallStr, "", 31).Checked("CheckSDMDespCallStr"),
     // Own Fleet Identity
-    /* 104 */ String("interPrefixStringIndFt", &interPrefixStringIndFt, "200200120", 10).Checked("CheckInterPrefixStringIndFt"),
-    /* 105 */ Integer("ftNumPref", &ftNumPref, 200, 200, 327, 1).Notified("CheckFtNumPref"),
-    /* 106 */ Integer("ftIndNum", &ftIndNum, 2001, 2001, 6050, 1).Notified("CheckFtIndNum"),
-    /* 107 */ Integer("highIndNumInFt", &highIndNumInFt, 89, Provided("MinHighIndNumInFt"), Provided("MaxHighIndNumInFt"), 1).Notified("CheckHighIndNumInFt"),
-    /* 108 */ String("interPrefixStringGrpFt", &interPrefixStringGrpFt, "0", 10).Checked("CheckInterPrefixStringGrpFt"),
-    /* 109 */ Integer("ftGpNum", &ftGpNum, 0, Provided("MinFtGpNum"), Provided("MaxFtGpNum"), 1).Notified("CheckFtGpNum"),
-    /* 110 */ Integer("highGpNumInFt", &highGpNumInFt, 0, Provided("MinHighGpNumInFt"), Provided("MaxHighGpNumInFt"), 1).Notified("CheckHighGpNumInFt"),
-    /* 111 */ Enum("diallingScheme", &diallingScheme, DIALLING_SCHEMES, 1, 20).Notified("OnDiallingSchemeChanged"),
-    /* 112 */ Enum("annNumModel", &annNumModel, ANN_NUMBER_MODELS, 0, 16).Notified("OnAnnNumModelChanged"),
-    /* 113 */ Integer("primeDespNum", &primeDespNum, 0, Provided("MinPrimeDespNum"), Provided("MaxPrimeDespNum"), 1),
-    /* 114 */ Integer("primeEmergAdrNumber", &primeEmergAdrNumber, 0, Provided("MinPrimeEmergAdrNumber"), Provided("MaxPrimeEmergAdrNumber"), 1).Notified("CheckPrimeEmergAdrNumber"),
+    /* 104 */ String("interPrefixStringIndFt", &interPrefixStringIndFt, "200200120", 10).Checked("CheckInterPrefixStringIndFt", CheckInterPrefixStringIndFt),
+    /* 105 */ Integer("ftNumPref", &ftNumPref, 200, 200, 327, 1).Notified("CheckFtNumPref", CheckFtNumPref),
+    /* 106 */ Integer("ftIndNum", &ftIndNum, 2001, 2001, 6050, 1).Notified("CheckFtIndNum", CheckFtIndNum),
+    /* 107 */ Integer("highIndNumInFt", &highIndNumInFt, 89, Provided("MinHighIndNumInFt", MinHighIndNumInFt), Provided("MaxHighIndNumInFt", MaxHighIndNumInFt), 1).Notified("CheckHighIndNumInFt", CheckHighIndNumInFt),
+    /* 108 */ String("interPrefixStringGrpFt", &interPrefixStringGrpFt, "0", 10).Checked("CheckInterPrefixStringGrpFt", CheckInterPrefixStringGrpFt),
+    /* 109 */ Integer("ftGpNum", &ftGpNum, 0, Provided("MinFtGpNum", MinFtGpNum), Provided("MaxFtGpNum", MaxFtGpNum), 1).Notified("CheckFtGpNum", CheckFtGpNum),
+    /* 110 */ Integer("highGpNumInFt", &highGpNumInFt, 0, Provided("MinHighGpNumInFt", MinHighGpNumInFt), Provided("MaxHighGpNumInFt", MaxHighGpNumInFt), 1).Notified("CheckHighGpNumInFt", CheckHighGpNumInFt),
+    /* 111 */ Enum("diallingScheme", &diallingScheme, DIALLING_SCHEMES, 1, 20).Notified("OnDiallingSchemeChanged", OnDiallingSchemeChanged),
+    /* 112 */ Enum("annNumModel", &annNumModel, ANN_NUMBER_MODELS, 0, 16).Notified("OnAnnNumModelChanged", OnAnnNumModelChanged),
+    /* 113 */ Integer("primeDespNum", &primeDespNum, 0, Provided("MinPrimeDespNum", MinPrimeDespNum), Provided("MaxPrimeDespNum", MaxPrimeDespNum), 1),
+    /* 114 */ Integer("primeEmergAdrNumber", &primeEmergAdrNumber, 0, Provided("MinPrimeEmergAdrNumber", MinPrimeEmergAdrNumber), Provided("MaxPrimeEmergAdrNumber", MaxPrimeEmergAdrNumber), 1).Notified("CheckPrimeEmergAdrNumber", CheckPrimeEmergAdrNumber),
     /* 115 */ Integer("primeEmergAdrPrefix", &primeEmergAdrPrefix, 0, 0, 127, 1),
-    /* 116 */ Integer("primeEmergAdrIdent", &primeEmergAdrIdent, 0, Provided("MinPrimeEmergAdrIdent"), 8100, 1),
+    /* 116 */ Integer("primeEmergAdrIdent", &primeEmergAdrIdent, 0, Provided("MinPrimeEmergAdrIdent", MinPrimeEmergAdrIdent), 8100, 1),
     // Own Fleet Parameters
     /* 117 */ Enum("foacsu", &foacsu, FOACSU_STATES, 0, 15),
-    /* 118 */ Integer("defCallTimeLimit", &defCallTimeLimit, 60, Provided("MinDefCallTimeLimit"), Provided("MaxDefCallTimeLimit"), Provided("StepDefCallTimeLimit")),
-    /* 119 */ Integer("defEmergCallTimeLimit", &defEmergCallTimeLimit, 0, Provided("MinDefEmergCallTimeLimit"), Provided("MaxDefEmergCallTimeLimit"), Provided("StepDefEmergCallTimeLimit")),
+    /* 118 */ Integer("defCallTimeLimit", &defCallTimeLimit, 60, Provided("MinDefCallTimeLimit", MinDefCallTimeLimit), Provided("MaxDefCallTimeLimit", MaxDefCallTimeLimit), Provided("StepDefCallTimeLimit", StepDefCallTimeLimit)),
+    /* 119 */ Integer("defEmergCallTimeLimit", &defEmergCallTimeLimit, 0, Provided("MinDefEmergCallTimeLimit", MinDefEmergCallTimeLimit), Provided("MaxDefEmergCallTimeLimit", MaxDefEmergCallTimeLimit), Provided("StepDefEmergCallTimeLimit", StepDefEmergCallTimeLimit)),
     /* 120 */ Enum("callTimeCountup", &callTimeCountup, ENABLED_1_DISABLED_0, 1, 15),
     /* 121 */ Enum("ignoreTSCcalltimelimit", &ignoreTSCcalltimelimit, ENABLED_1_DISABLED_0, 1, 15),
     /* 122 */ Array("annFleetStructure", &annFleetStructure, 4, 128, 1, 1),
-    /* 123 */ Integer("annFleetStructure_prefixStart", &annFleetStructure_prefixStart, 0, 0, 127, 1).In(&annFleetStructure).Notified("CheckAnnFleetStructurePrefixStart"),
-    /* 124 */ Integer("annFleetStructure_prefixStop", &annFleetStructure_prefixStop, 127, 0, 127, 1).In(&annFleetStructure).Notified("CheckAnnFleetStructurePrefixStop"),
+    /* 123 */ Integer("annFleetStructure_prefixStart", &annFleetStructure_prefixStart, 0, 0, 127, 1).In(&annFleetStructure).Notified("CheckAnnFleetStructurePrefixStart", CheckAnnFleetStructurePrefixStart),
+    /* 124 */ Integer("annFleetStructure_prefixStop", &annFleetStructure_prefixStop, 127, 0, 127, 1).In(&annFleetStructure).Notified("CheckAnnFleetStructurePrefixStop", CheckAnnFleetStructurePrefixStop),
     /* 125 */ Integer("annFleetStructure_fpp", &annFleetStructure_fpp, 0, 0, 10, 1).In(&annFleetStructure),
-    /* 126 */ Integer("annFleetStructure_mep", &annFleetStructure_mep, 0, 0, Provided("MaxAnnFleetStructureMep"), 1).In(&annFleetStructure),
+    /* 126 */ Integer("annFleetStructure_mep", &annFleetStructure_mep, 0, 0, Provided("MaxAnnFleetStructureMep", MaxAnnFleetStructureMep), 1).In(&annFleetStructure),
     // Network - Identity
     /* 127 */ Butt("ntType", &ntType, NETWORK_TYPES, 1, 8),
     /* 128 */ Integer("ntIdentCode", &ntIdentCode, 1, 0, Provided("MaxNtIdentCode", MaxNtIdentCode), 1),

@@ -6,8 +6,11 @@
 #include "tools/trunked/trunked_channel_flags.h"
 #include "tools/trunked/trunked_display_texts.h"
 #include "tools/trunked/trunked_field_table.h"
+#include "tools/trunked/trunked_lookup_table.h"
 #include "tools/trunked/trunked_network_codecs.h"
+#include "tools/trunked/trunked_own_fleet_codecs.h"
 #include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_unit_identity_codecs.h"
 #include "tools/trunked/trunked_version_conversion.h"
 
 namespace {
@@ -26,12 +29,6 @@ constexpr MAP_ROW Text(std::uint8_t item, std::uint16_t bytesPerValue, const cha
     return map_rows::Text(item, bytesPerValue, MAP_CODING_CALLBACKS, 0, 0, field, flags);
 }
 using map_rows::Bits;
-
-// The call-queuing bit of item 112 is bound to modelCode only to have a field; until its codec
-// comes, its decoder reads nothing and leaves modelCode as the esn decoder set it.
-void DecodeCallQueuingBitWaiting(RADIO_ITEM* item, FI_ITEM*, int) {
-    item->cursor = static_cast<std::uint16_t>(item->GetSize());
-}
 
 }  // namespace
 
@@ -55,18 +52,18 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /*  13 */ Bits(ENTRY_INTEGER, 85, 2, 0, 16, "defEmergCallTimeLimit", 0),
     /*  14 */ Bits(ENTRY_ENUM, 109, 1, 2, 1, "callTimeCountup", 0),
     /*  15 */ Bits(ENTRY_ENUM, 109, 1, 4, 1, "ignoreTSCcalltimelimit", 0),
-    /*  16 */ Codec(ENTRY_INTEGER, 147, 3, "annFleetStructure_prefixStart", 0).Sized(&annFleetStructure, 0, 0).Decoded("DecodeAnnFleetStructurePrefixStart").Encoded("EncodeAnnFleetStructurePrefixStart"),
-    /*  17 */ Codec(ENTRY_INTEGER, 147, 3, "annFleetStructure_prefixStop", 0).Sized(&annFleetStructure, 0, 0).Decoded("DecodeAnnFleetStructurePrefixStop").Encoded("EncodeAnnFleetStructurePrefixStop"),
-    /*  18 */ Codec(ENTRY_INTEGER, 147, 3, "annFleetStructure_fpp", 0).Sized(&annFleetStructure, 0, 0).Decoded("DecodeAnnFleetStructureFpp").Encoded("EncodeAnnFleetStructureFpp"),
-    /*  19 */ Codec(ENTRY_INTEGER, 147, 3, "annFleetStructure_mep", 0).Sized(&annFleetStructure, 0, 0).Decoded("DecodeAnnFleetStructureMep").Encoded("EncodeAnnFleetStructureMep"),
-    /*  20 */ Codec(ENTRY_INTEGER, 1, 1, "ftNumPref", 0).Decoded("DecodeFtNumPref").Encoded("EncodeFtNumPref"),
-    /*  21 */ Codec(ENTRY_INTEGER, 4, 2, "ftIndNum", 0).Decoded("DecodeFtIndNum").Encoded("EncodeFtIndNum"),
-    /*  22 */ Codec(ENTRY_INTEGER, 5, 2, "ftGpNum", 0).Decoded("DecodeFtGpNum").Encoded("EncodeFtGpNum"),
-    /*  23 */ Codec(ENTRY_ENUM, 146, 1, "annNumModel", 0).Decoded("DecodeAnnNumModel").Encoded("EncodeAnnNumModel"),
-    /*  24 */ Codec(ENTRY_INTEGER, 6, 1, "highIndNumInFt", 0).Decoded("DecodeHighIndNumInFtClass").Encoded("EncodeHighIndNumInFtClass"),
-    /*  25 */ Codec(ENTRY_INTEGER, 8, 2, "highIndNumInFt", 0).Decoded("DecodeHighIndNumInFt").Encoded("EncodeHighIndNumInFt"),
-    /*  26 */ Codec(ENTRY_INTEGER, 7, 1, "highGpNumInFt", 0).Decoded("DecodeHighGpNumInFtClass").Encoded("EncodeHighGpNumInFtClass"),
-    /*  27 */ Codec(ENTRY_INTEGER, 9, 2, "highGpNumInFt", 0).Decoded("DecodeHighGpNumInFt").Encoded("EncodeHighGpNumInFt"),
+    /*  16 */ Codec(ENTRY_INTEGER, 147, 3, "annFleetStructure_prefixStart", 0).Sized(&annFleetStructure, 0, 0).Decoded("DecodeAnnFleetStructurePrefixStart", DecodeAnnFleetStructureColumn).Encoded("EncodeAnnFleetStructurePrefixStart", EncodeAnnFleetStructureColumn),
+    /*  17 */ Codec(ENTRY_INTEGER, 147, 3, "annFleetStructure_prefixStop", 0).Sized(&annFleetStructure, 0, 0).Decoded("DecodeAnnFleetStructurePrefixStop", DecodeAnnFleetStructureColumn).Encoded("EncodeAnnFleetStructurePrefixStop", EncodeAnnFleetStructureColumn),
+    /*  18 */ Codec(ENTRY_INTEGER, 147, 3, "annFleetStructure_fpp", 0).Sized(&annFleetStructure, 0, 0).Decoded("DecodeAnnFleetStructureFpp", DecodeAnnFleetStructureColumn).Encoded("EncodeAnnFleetStructureFpp", EncodeAnnFleetStructureColumn),
+    /*  19 */ Codec(ENTRY_INTEGER, 147, 3, "annFleetStructure_mep", 0).Sized(&annFleetStructure, 0, 0).Decoded("DecodeAnnFleetStructureMep", DecodeAnnFleetStructureColumn).Encoded("EncodeAnnFleetStructureMep", EncodeAnnFleetStructureColumn),
+    /*  20 */ Codec(ENTRY_INTEGER, 1, 1, "ftNumPref", 0).Decoded("DecodeFtNumPref", DecodeFtNumPref).Encoded("EncodeFtNumPref", EncodeFtNumPref),
+    /*  21 */ Codec(ENTRY_INTEGER, 4, 2, "ftIndNum", 0).Decoded("DecodeFtIndNum", DecodeFtIndNum).Encoded("EncodeFtIndNum", EncodeFtIndNum),
+    /*  22 */ Codec(ENTRY_INTEGER, 5, 2, "ftGpNum", 0).Decoded("DecodeFtGpNum", DecodeFtGpNum).Encoded("EncodeFtGpNum", EncodeFtGpNum),
+    /*  23 */ Codec(ENTRY_ENUM, 146, 1, "annNumModel", 0).Decoded("DecodeAnnNumModel", DecodeAnnNumModel).Encoded("EncodeAnnNumModel", EncodeAnnNumModel),
+    /*  24 */ Codec(ENTRY_INTEGER, 6, 1, "highIndNumInFt", 0).Decoded("DecodeHighIndNumInFtClass", DecodeHighIndNumInFtClass).Encoded("EncodeHighIndNumInFtClass", EncodeHighIndNumInFtClass),
+    /*  25 */ Codec(ENTRY_INTEGER, 8, 2, "highIndNumInFt", 0).Decoded("DecodeHighIndNumInFt", DecodeHighIndNumInFt).Encoded("EncodeHighIndNumInFt", EncodeHighIndNumInFt),
+    /*  26 */ Codec(ENTRY_INTEGER, 7, 1, "highGpNumInFt", 0).Decoded("DecodeHighGpNumInFtClass", DecodeHighGpNumInFtClass).Encoded("EncodeHighGpNumInFtClass", EncodeHighGpNumInFtClass),
+    /*  27 */ Codec(ENTRY_INTEGER, 9, 2, "highGpNumInFt", 0).Decoded("DecodeHighGpNumInFt", DecodeHighGpNumInFt).Encoded("EncodeHighGpNumInFt", EncodeHighGpNumInFt),
     /*  28 */ Bits(ENTRY_BUTT, 19, 1, 7, 1, "ntType", 0),
     /*  29 */ Bits(ENTRY_INTEGER, 19, 1, 0, 7, "ntIdentCode", 0),
     /*  30 */ Text(140, 2, "syncSeq", 0).Decoded("DecodeSyncSeq", DecodeSyncSeq).Encoded("EncodeSyncSeq", EncodeSyncSeq),
@@ -129,18 +126,18 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /*  87 */ Codec(ENTRY_BUTT, 101, 13, "trunkChanBlk_txPower", 0).Sized(&trunkChanBlk, 0, 0).Decoded("DecodeTrunkChanBlkTxPower", DecodeTrunkChanBlkTxPower).Encoded("EncodeTrunkChanBlkTxPower", EncodeTrunkChanBlkTxPower),
     /*  88 */ Codec(ENTRY_INTEGER, 101, 13, "trunkChanBlk_chanStart", ENCODE_ONLY).Sized(&trunkChanBlk, 0, 0).Encoded("EncodeTrunkChanBlkEndMark", EncodeTrunkChanBlkEndMark),
     /*  89 */ Codec(ENTRY_INTEGER, 121, 128, "trunkChanBlk_rxFreq", ENCODE_ONLY).Encoded("EncodeChannelFlagTable", EncodeChannelFlagTable),
-    /*  90 */ Text(2, 2, "ownIndNum", 0).Decoded("DecodeOwnIndNum").Encoded("EncodeOwnIndNum"),
-    /*  91 */ Text(3, 32, "ownGpAdr_number", 0).Decoded("DecodeOwnGpAdrNumber").Encoded("EncodeOwnGpAdrNumber"),
-    /*  92 */ Codec(ENTRY_INTEGER, 151, 1, "maxNumberGrpAddress", 0).Decoded("DecodeMaxNumberGrpAddress").Encoded("EncodeMaxNumberGrpAddress"),
+    /*  90 */ Text(2, 2, "ownIndNum", 0).Decoded("DecodeOwnIndNum", DecodeOwnIndNum).Encoded("EncodeOwnIndNum", EncodeOwnIndNum),
+    /*  91 */ Text(3, 32, "ownGpAdr_number", 0).Decoded("DecodeOwnGpAdrNumber", DecodeOwnGpAdrNumber).Encoded("EncodeOwnGpAdrNumber", EncodeOwnGpAdrNumber),
+    /*  92 */ Codec(ENTRY_INTEGER, 151, 1, "maxNumberGrpAddress", 0).Decoded("DecodeMaxNumberGrpAddress", DecodeMaxNumberGrpAddress).Encoded("EncodeMaxNumberGrpAddress", EncodeMaxNumberGrpAddress),
     /*  93 */ Bits(ENTRY_ENUM, 20, 1, 0, 8, "ctrlCat", 0),
-    /*  94 */ Codec(ENTRY_INTEGER, 112, 2, "modelCode", 0).Decoded("DecodeCallQueuingBit", DecodeCallQueuingBitWaiting).Encoded("EncodeCallQueuingBit"),
-    /*  95 */ Codec(ENTRY_BUTT, 111, 1, "callQueuing", 0).Decoded("DecodeCallQueuing").Encoded("EncodeCallQueuing"),
-    /*  96 */ Codec(ENTRY_INTEGER, 102, 2, "numRngForIndCallsLowVal", 0).Decoded("DecodeNumRngForIndCallsLowVal").Encoded("EncodeNumRngForIndCallsLowVal"),
-    /*  97 */ Codec(ENTRY_INTEGER, 107, 2, "numRngForIndCallsHighVal", 0).Decoded("DecodeNumRngForIndCallsHighVal").Encoded("EncodeNumRngForIndCallsHighVal"),
-    /*  98 */ Codec(ENTRY_INTEGER, 103, 2, "numRngForGpCallsLowVal", 0).Decoded("DecodeNumRngForGpCallsLowVal").Encoded("EncodeNumRngForGpCallsLowVal"),
-    /*  99 */ Codec(ENTRY_INTEGER, 108, 2, "numRngForGpCallsHighVal", 0).Decoded("DecodeNumRngForGpCallsHighVal").Encoded("EncodeNumRngForGpCallsHighVal"),
-    /* 100 */ Codec(ENTRY_INTEGER, 13, 2, "primeDespNum", 0).Decoded("DecodePrimeDespNum").Encoded("EncodePrimeDespNum"),
-    /* 101 */ Codec(ENTRY_INTEGER, 15, 3, "primeEmergAdrNumber", 0).Decoded("DecodePrimeEmergAdrNumber").Encoded("EncodePrimeEmergAdrNumber"),
+    /*  94 */ Codec(ENTRY_INTEGER, 112, 2, "modelCode", 0).Decoded("DecodeCallQueuingBit", DecodeCallQueuingBit).Encoded("EncodeCallQueuingBit", EncodeCallQueuingBit),
+    /*  95 */ Codec(ENTRY_BUTT, 111, 1, "callQueuing", 0).Decoded("DecodeCallQueuing", DecodeCallQueuing).Encoded("EncodeCallQueuing", EncodeCallQueuing),
+    /*  96 */ Codec(ENTRY_INTEGER, 102, 2, "numRngForIndCallsLowVal", 0).Decoded("DecodeNumRngForIndCallsLowVal", DecodeNumberRange).Encoded("EncodeNumRngForIndCallsLowVal", EncodeNumberRange),
+    /*  97 */ Codec(ENTRY_INTEGER, 107, 2, "numRngForIndCallsHighVal", 0).Decoded("DecodeNumRngForIndCallsHighVal", DecodeNumberRange).Encoded("EncodeNumRngForIndCallsHighVal", EncodeNumberRange),
+    /*  98 */ Codec(ENTRY_INTEGER, 103, 2, "numRngForGpCallsLowVal", 0).Decoded("DecodeNumRngForGpCallsLowVal", DecodeNumberRange).Encoded("EncodeNumRngForGpCallsLowVal", EncodeNumberRange),
+    /*  99 */ Codec(ENTRY_INTEGER, 108, 2, "numRngForGpCallsHighVal", 0).Decoded("DecodeNumRngForGpCallsHighVal", DecodeNumberRange).Encoded("EncodeNumRngForGpCallsHighVal", EncodeNumberRange),
+    /* 100 */ Codec(ENTRY_INTEGER, 13, 2, "primeDespNum", 0).Decoded("DecodePrimeDespNum", DecodePrimeDespNum).Encoded("EncodePrimeDespNum", EncodePrimeDespNum),
+    /* 101 */ Codec(ENTRY_INTEGER, 15, 3, "primeEmergAdrNumber", 0).Decoded("DecodePrimeEmergAdrNumber", DecodePrimeEmergAdrNumber).Encoded("EncodePrimeEmergAdrNumber", EncodePrimeEmergAdrNumber),
     /* 102 */ Codec(ENTRY_INTEGER, 16, 16, "acqAuthrn_code", 0).Decoded("DecodeAcqAuthrnCode").Encoded("EncodeAcqAuthrnCode"),
     /* 103 */ Codec(ENTRY_INTEGER, 59, 12, "nddPrefData_fldLen", 0).Decoded("DecodeNddPrefDataFldLen").Encoded("EncodeNddPrefDataFldLen"),
     /* 104 */ Bits(ENTRY_INTEGER, 82, 2, 0, 16, "homeZone", 0),
@@ -182,7 +179,7 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /* 140 */ Bits(ENTRY_INTEGER, 40, 2, 0, 16, "valueOfInfoInRqr", 0),
     /* 141 */ Codec(ENTRY_ENUM, 129, 1, "optBrdType", 0).Decoded("DecodeOptBrdType").Encoded("EncodeOptBrdType"),
     /* 142 */ Bits(ENTRY_ENUM, 104, 1, 0, 8, "handsetTimer", 0),
-    /* 143 */ Codec(ENTRY_INTEGER, 11, 140, "lookupTable_numPref", 0).Decoded("DecodeLookupTableNumPref").Encoded("EncodeLookupTableNumPref"),
+    /* 143 */ Codec(ENTRY_INTEGER, 11, 140, "lookupTable_numPref", 0).Decoded("DecodeLookupTableNumPref", DecodeLookupTableNumPref).Encoded("EncodeLookupTableNumPref", EncodeLookupTableNumPref),
     /* 144 */ Codec(ENTRY_INTEGER, 150, 10, "transmitKeyDelay", 0).Decoded("DecodeTransmitKeyDelay").Encoded("EncodeTransmitKeyDelay"),
     /* 145 */ Codec(ENTRY_INTEGER, 150, 10, "interdigitTxHoldTime", 0).Decoded("DecodeInterdigitTxHoldTime").Encoded("EncodeInterdigitTxHoldTime"),
     /* 146 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationDigit", 0).Decoded("DecodeMiniToneDurationDigit").Encoded("EncodeMiniToneDurationDigit"),

@@ -171,6 +171,15 @@ void ApplyModelRule(std::int16_t model) {
         SetGreyed(FieldItem(row.field), FieldGreyed(row.state[column]));
 }
 
+int ModelOpensPage(const char* title) {
+    const int column = ModelColumn(currentRadioModel);
+    if (column < 0 || title == nullptr) return 0;
+    for (const MODEL_PAGE_ROW& row : modelPageRule)
+        if (std::strcmp(row.title, title) == 0)
+            return PageEnable(row.state[column], ServiceAccess());
+    return 0;
+}
+
 void ResetRadioModel() {
     currentRadioModel = MODEL_NONE;
     dtmfBoardFitted = 0;

@@ -70,6 +70,10 @@ int ModelColumn(std::int16_t model);
 // Nothing for a model of no column.
 void ApplyModelRule(std::int16_t model);
 
+// 1 when the model rule opens the page for the current model and service access, else 0 (also
+// for no model and for a page the rule does not name).
+int ModelOpensPage(const char* title);
+
 // The state of start-up and New: currentRadioModel and dtmfBoardFitted 0, every page but
 // Specifications off, the fields of the field rule ungreyed. The main window calls it once its
 // Edit menu is there, and after every reset of the fields.

@@ -72,6 +72,19 @@ class K6580ConfigTest : public K6580FieldsTest {
         return bytes;
     }
 
+    // Puts an item of exactly these bytes into the list, as a file or a radio would give it.
+    static void PutItemBytes(ITEM_LIST* items, int number, const std::vector<int>& bytes) {
+        RADIO_ITEM* item = items->AddItem(number, static_cast<int>(bytes.size()));
+        item->SetSize(static_cast<int>(bytes.size()));
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            item->GetBuffer()[i] = static_cast<std::uint8_t>(bytes[i]);
+    }
+
+    // The bytes of a text, its characters only.
+    static std::vector<int> TextBytes(const std::string& text) {
+        return std::vector<int>(text.begin(), text.end());
+    }
+
     // The item numbers in list order.
     static std::vector<int> NumbersOf(ITEM_LIST* items) {
         std::vector<int> numbers;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/event_codes.h"
@@ -46,10 +47,10 @@ TEST_F(K6580DefaultFile, HoldsTheCountsAndTheOptionsItems) {
     ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("default.dat")), 0);
     ASSERT_EQ(dataFile.DataFileRead(map.get(), PathOf("default.dat")), 0);
     ITEM_LIST* items = map->GetItemList();
-    EXPECT_EQ(NumbersOf(items), (std::vector<int>{3, 8, 24, 4, 5, 1, 7, 20, 11, 6, 19}));
+    EXPECT_EQ(NumbersOf(items), (std::vector<int>{3, 8, 24, 4, 5, 1, 2, 7, 20, 11, 6, 29, 19}));
     EXPECT_EQ(BytesOf(items, 1), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(BytesOf(items, 5),
-              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
+              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0xA9, 0, 0, 0, 0}));
 }
 
 TEST_F(K6580DefaultFile, TablesInUseRoundTripThroughTheirCounts) {
@@ -62,15 +63,33 @@ TEST_F(K6580DefaultFile, TablesInUseRoundTripThroughTheirCounts) {
     EXPECT_EQ(BytesOf(map->GetItemList(), 5)[6], 0x80);
 }
 
-TEST_F(K6580DefaultFile, AnOlderDatabaseSavesItemOneWithoutThePresetCount) {
-    // As for a radio that reported version 0101.
+// A radio that reported version 0101 is programmed in its own layout, without the preset count
+// in item 1; a save right after its identity check stamps "0104" and so encodes as 0104.
+TEST_F(K6580DefaultFile, AnOlderRadiosVersionShapesItsProgrammingButNotASave) {
     ASSERT_EQ(dataFile.DataFileRead(map.get(), FIXTURE), 0);
-    databaseVersion = 101;
-    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("old.dat")), 0);
-    const std::string old = FileBytes(PathOf("old.dat"));
-    EXPECT_NE(old.find("f010006010000000000F8\r\n"), std::string::npos);
-    EXPECT_EQ(dataFile.DataFileRead(map.get(), PathOf("old.dat")), 0);
-    EXPECT_EQ(BytesOf(map->GetItemList(), 1).size(), 6u);
+    ASSERT_EQ(CheckK6580ProductVersion("K6580", 5, "0101", 4), 1);
+    EXPECT_EQ(BytesOf(Encode(), 1).size(), 6u);
+
+    ASSERT_EQ(CheckK6580ProductVersion("K6580", 5, "0101", 4), 1);
+    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("saved.dat")), 0);
+    EXPECT_EQ(FileBytes(PathOf("saved.dat")), FileBytes(FIXTURE));
+}
+
+// A file refused for its version leaves that version behind (0100 would code a radio without
+// preset signalling); the next save of the configuration it did not touch is the same, byte for
+// byte, as the one before it.
+TEST_F(K6580DefaultFile, ARefusedLoadLeavesTheNextSaveAsItWas) {
+    const std::pair<const char*, int> refused[] = {{"older_version.dat", 100},
+                                                   {"other_version.dat", 105}};
+    ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("before.dat")), 0);
+    for (const auto& [name, version] : refused) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string(KPROG_FIXTURES) + "/data_file/" + name;
+        EXPECT_EQ(dataFile.DataFileRead(map.get(), file), -1);
+        EXPECT_EQ(databaseVersion, version);
+        ASSERT_EQ(dataFile.DataFileWrite(map.get(), PathOf("after.dat")), 0);
+        EXPECT_EQ(FileBytes(PathOf("after.dat")), FileBytes(PathOf("before.dat")));
+    }
 }
 
 }  // namespace

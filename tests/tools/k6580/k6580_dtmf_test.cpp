@@ -125,10 +125,13 @@ TEST_F(K6580Dtmf, AShortTimesItemLeavesTheTimingsItLacksAtTheirDefault) {
     EXPECT_EQ(minToneDura->GetStoredValue(0), 60);
     EXPECT_EQ(minSToneDura->GetStoredValue(0), 60);
     EXPECT_EQ(interToneGap->GetStoredValue(0), 1000);
-    // Only backlightOnTime's own bit coding reads byte 12; the timings read nothing past 9.
+    // backlightOnTime's own bit coding reads byte 12 and says so; the timings read nothing past
+    // 9, and the item is reported short once.
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{
-                  "ERROR! GetData index 12 out of bounds, index should be no greater than 9"}));
+                  "ERROR! GetData index 12 out of bounds, index should be no greater than 9",
+                  "WARNING! Item 4 is shorter than expected: only the data it holds has been "
+                  "read."}));
 }
 
 }  // namespace

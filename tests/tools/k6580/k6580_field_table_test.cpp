@@ -311,6 +311,27 @@ TEST_F(K6580FieldTable, BuiltItemsCarryTheCallbacksOfTheirRows) {
     }
 }
 
+// Every rule of the K6580 pages is built: a row that names a callback or provider has it.
+TEST_F(K6580FieldTable, EveryCallbackAndProviderARowNamesIsBuilt) {
+    int named = 0;
+    for (const FIELD_ROW& row : k6580FieldTable) {
+        SCOPED_TRACE(row.identifier);
+        for (const auto& [name, built] :
+             {std::pair{row.check.name, row.check.function != nullptr},
+              std::pair{row.notify.name, row.notify.function != nullptr},
+              std::pair{row.defaultText.provider, row.defaultText.function != nullptr},
+              std::pair{row.defaultNumber.provider, row.defaultNumber.function != nullptr},
+              std::pair{row.lower.provider, row.lower.function != nullptr},
+              std::pair{row.upper.provider, row.upper.function != nullptr},
+              std::pair{row.step.provider, row.step.function != nullptr}}) {
+            if (name == nullptr) continue;
+            ++named;
+            EXPECT_TRUE(built) << name;
+        }
+    }
+    EXPECT_GT(named, 100);
+}
+
 TEST_F(K6580FieldTable, TheChannelCountsDefaultShutsTheOptionalPages) {
     // numChan1's default provider runs whenever the fields take their defaults, and with it
     // every page a new configuration does not have goes grey in the Edit menu.

@@ -10,6 +10,7 @@
 #include "framework/fields/fi_item.h"
 #include "tests/fakes/framework/framework_state.h"
 #include "tests/fakes/framework/message_recorder.h"
+#include "tools/k6580/k6580_codec_support.h"
 #include "tools/k6580/k6580_field_table.h"
 #include "tools/k6580/k6580_id_registry.h"
 
@@ -17,6 +18,7 @@ class K6580FieldsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ClearIdRegistry();
+        ForgetShortItems();
         fields = std::make_unique<FI_LIST>();
         BuildFieldTable(fields.get());
     }

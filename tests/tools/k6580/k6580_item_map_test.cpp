@@ -90,13 +90,14 @@ TEST_F(K6580ItemMap, ItemsAreMadeInTheOrderTheyAreSavedAndProgrammed) {
 TEST_F(K6580ItemMap, DefaultsGiveTheLayoutsStartBytes) {
     ITEM_LIST* items = Encode();
     // Byte 1 bit 0x04: the dialling length is not 0.
+    // Byte 5 bit 0x20: the power save is on ("Medium").
     EXPECT_EQ(BytesOf(items, 5),
-              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0x89, 0, 0, 0, 0}));
+              (std::vector<int>{0x30, 0x85, 0x00, 0x50, 0x00, 0xA9, 0, 0, 0, 0}));
     const std::vector<int> options = BytesOf(items, 4);
     ASSERT_EQ(options.size(), 14u);
-    const int places[] = {0, 1, 2, 3, 5, 6, 12};
-    const int values[] = {0x3C, 0x1E, 0x00, 0x05, 0x3C, 0x3F, 0x03};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(options[places[i]], values[i]) << "byte " << places[i];
+    const int places[] = {0, 1, 2, 3, 4, 5, 6, 12};
+    const int values[] = {0x3C, 0x1E, 0x00, 0x05, 0x06, 0x3C, 0x3F, 0x03};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(options[places[i]], values[i]) << "byte " << places[i];
     EXPECT_EQ(BytesOf(items, 19), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(BytesOf(items, 20), (std::vector<int>{0x14}));
     EXPECT_EQ(BytesOf(items, 7), (std::vector<int>{0x00}));
@@ -125,7 +126,8 @@ void SetRows(FI_ROW_ARRAY* array, int rows) {
 
 TEST_F(K6580ItemMap, FieldValuesEncodeToTheirBytes) {
     const EncodeCase cases[] = {
-        // 1-bit and 2-bit choices in the options item (defaults 30 85 00 50 00 89 00)
+        // 1-bit and 2-bit choices in the options item (defaults 30 85 00 50 00 A9 00; byte 5 bit
+        // 5 is EncodeEconPwrUpState's while the power save is on)
         {"txI Mute", [] { Choose(txI, "Mute"); }, 5, 0, 0xF0},
         {"txI Busy", [] { Choose(txI, "Busy"); }, 5, 0, 0x70},
         {"dtmf Fitted", [] { Choose(dtmf, "Fitted"); }, 5, 0, 0x31},
@@ -151,11 +153,13 @@ TEST_F(K6580ItemMap, FieldValuesEncodeToTheirBytes) {
         {"monFn SELCALL Muting", [] { Choose(monFn, "SELCALL Muting"); }, 5, 3, 0x10},
         {"autoMon Enabled", [] { Choose(autoMon, "Enabled"); }, 5, 3, 0xD0},
         {"monPwrUp Active", [] { Choose(monPwrUp, "Active"); }, 5, 4, 0x80},
-        {"allConfBeeps Disabled", [] { Choose(allConfBeeps, "Disabled"); }, 5, 5, 0x88},
-        {"dtmfAniTransmission Enabled", [] { Choose(dtmfAniTransmission, "Enabled"); }, 5, 5, 0x8D},
-        {"autoTx Disabled", [] { Choose(autoTx, "Disabled"); }, 5, 5, 0x81},
-        {"auxActiveState Low", [] { Choose(auxActiveState, "Low"); }, 5, 5, 0xC9},
-        {"auxKeyOpn Latching", [] { Choose(auxKeyOpn, "Latching"); }, 5, 5, 0x09},
+        {"allConfBeeps Disabled", [] { Choose(allConfBeeps, "Disabled"); }, 5, 5, 0xA8},
+        {"dtmfAniTransmission Enabled", [] { Choose(dtmfAniTransmission, "Enabled"); }, 5, 5, 0xAD},
+        {"autoTx Disabled", [] { Choose(autoTx, "Disabled"); }, 5, 5, 0xA1},
+        {"auxActiveState Low", [] { Choose(auxActiveState, "Low"); }, 5, 5, 0xE9},
+        {"auxKeyOpn Latching", [] { Choose(auxKeyOpn, "Latching"); }, 5, 5, 0x29},
+        {"power save Disabled", [] { Choose(pwrOffSave, "Disabled"); }, 5, 5, 0x89},
+        {"power save Low", [] { Choose(pwrOffSave, "Low"); }, 5, 5, 0xA9},
         {"squelchControl Enabled", [] { Choose(squelchControl, "Enabled"); }, 5, 6, 0x01},
         {"scrollingLists Wrap Around", [] { Choose(scrollingLists, "Wrap Around"); }, 5, 6, 0x04},
         {"econPwrUpState On", [] { Choose(econPwrUpState, "On"); }, 5, 6, 0x20},
@@ -164,6 +168,9 @@ TEST_F(K6580ItemMap, FieldValuesEncodeToTheirBytes) {
         {"lockOutTimer 0", [] { lockOutTimer->SetStoredValue(0, 0); }, 4, 1, 0x00},
         {"autoQuiet 255", [] { autoQuiet->SetStoredValue(255, 0); }, 4, 2, 0xFF},
         {"grpHoldTime 15", [] { grpHoldTime->SetStoredValue(15, 0); }, 4, 3, 0x0F},
+        {"vLID 60", [] {}, 4, 4, 0x06},
+        {"vLID 2550", [] { vLID->SetStoredValue(2550, 0); }, 4, 4, 0xFF},
+        {"vLID 0", [] { vLID->SetStoredValue(0, 0); }, 4, 4, 0x00},
         {"vPollInterval 1", [] { vPollInterval->SetStoredValue(1, 0); }, 4, 5, 0x01},
         {"pwrOffSave High", [] { Choose(pwrOffSave, "High"); }, 4, 6, 0x64},
         {"pwrOffSave Disabled", [] { Choose(pwrOffSave, "Disabled"); }, 4, 6, 0x00},
@@ -207,20 +214,32 @@ TEST_F(K6580ItemMap, FieldValuesEncodeToTheirBytes) {
 
 TEST_F(K6580ItemMap, SymbolRecordsAreTwelveBytesAndTheirSequence) {
     sym->SetRowsInUse(2);
+    sym_sigType->SetValueByStr("DTMF", 0);
     sym_sigSeq->SetValue("1234", 0);
     sym_sigSeq->SetValue("", 1);
-    const std::vector<int> counts = BytesOf(Encode(), 1);
+    ITEM_LIST* items = Encode();
+    const std::vector<int> counts = BytesOf(items, 1);
     ASSERT_EQ(counts.size(), 7u);
     EXPECT_EQ(counts[2], 0x02);
     EXPECT_EQ(counts[3], 0x00);
     EXPECT_EQ(counts[4], 0x1C);
+    EXPECT_EQ(BytesOf(items, 13).size(), 0x1Cu);
+    // A sequence left in a row without a signalling type is not sent, nor counted.
+    sym_sigType->SetValueByStr("NONE", 0);
+    items = Encode();
+    EXPECT_EQ(BytesOf(items, 1)[4], 0x18);
+    EXPECT_EQ(BytesOf(items, 13).size(), 0x18u);
     // 20 symbols of 32 characters: 880 bytes, high byte first.
     sym->SetRowsInUse(20);
-    for (int row = 0; row < 20; ++row)
+    for (int row = 0; row < 20; ++row) {
+        sym_sigType->SetValueByStr("SELCALL", row);
         sym_sigSeq->SetValue("12345678901234567890123456789012", row);
-    const std::vector<int> full = BytesOf(Encode(), 1);
+    }
+    items = Encode();
+    const std::vector<int> full = BytesOf(items, 1);
     EXPECT_EQ(full[3], 0x03);
     EXPECT_EQ(full[4], 0x70);
+    EXPECT_EQ(BytesOf(items, 13).size(), 880u);
 }
 
 TEST_F(K6580ItemMap, OldDatabasesHaveNoPresetCountOrFlag) {
@@ -278,55 +297,68 @@ TEST_F(K6580ItemMap, OwnBitsDecodeBackToTheFields) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(K6580ItemMap, WaitingEncodersWriteNothingOfTheirOwn) {
-    // Items only waiting codecs write are left out; shared items keep their size and the bits
-    // the other entries wrote.
+// The stand-ins a row gets while its codec is not built, on rows of this map with their
+// functions taken away: txTimer codes item 4 by its own bits, item 2 has no other entry, vLID
+// shares item 4, and selcall's decoder reads bits its own entry writes.
+const MAP_ROW WAITING_ROWS[] = {
+    k6580ItemMap[7],
+    k6580ItemMap[30].Decoded("DecodePwrUpMsg").Encoded("EncodePwrUpMsg"),
+    k6580ItemMap[36].Decoded("DecodeVLID").Encoded("EncodeVLID"),
+    k6580ItemMap[9].Decoded("DecodeSelcall"),
+};
+
+TEST_F(K6580ItemMap, WaitingCodecsStandInForRowsWithoutAFunction) {
+    const MAP_ROW& timer = WAITING_ROWS[0];
+    const MAP_ROW& message = WAITING_ROWS[1];
+    const MAP_ROW& lid = WAITING_ROWS[2];
+    const MAP_ROW& fitted = WAITING_ROWS[3];
+    EXPECT_EQ(EncoderOf(WAITING_ROWS, timer), nullptr);
+    EXPECT_EQ(EncoderOf(WAITING_ROWS, message), EncodeWaitingAlone);
+    EXPECT_EQ(EncoderOf(WAITING_ROWS, lid), EncodeWaitingInItem);
+    EXPECT_EQ(DecoderOf(message), DecodeWaiting);
+    EXPECT_EQ(DecoderOf(lid), DecodeWaiting);
+    EXPECT_EQ(DecoderOf(fitted), nullptr) << "decodes by its own bits";
+}
+
+TEST_F(K6580ItemMap, WaitingCodecsWriteNothingOfTheirOwnAndReadNothing) {
+    MAPLIST waiting;
+    BuildMapEntries(WAITING_ROWS, FieldItem, &waiting);
     Choose(selcall, "Fitted");
     vLID->SetStoredValue(2550, 0);
-    ITEM_LIST* items = Encode();
-    for (int left : {2, 12, 13, 18, 25, 29, 16, 17, 23})
-        EXPECT_TRUE(BytesOf(items, left).empty()) << left;
-    const std::vector<int> options = BytesOf(items, 4);
-    ASSERT_EQ(options.size(), 14u);
-    EXPECT_EQ(options[4], 0x00);
-    EXPECT_EQ(BytesOf(items, 5)[0], 0x32);
-}
+    MapFieldsToItems(&waiting);
+    ITEM_LIST* items = waiting.GetItemList();
+    EXPECT_TRUE(BytesOf(items, 2).empty());
+    const std::vector<int> times = BytesOf(items, 4);
+    ASSERT_EQ(times.size(), 14u);
+    EXPECT_EQ(times[0], 0x3C);
+    EXPECT_EQ(times[4], 0x00);
+    EXPECT_EQ(BytesOf(items, 5)[0], 0x02);
 
-TEST_F(K6580ItemMap, WaitingDecodersLeaveTheirFieldsAtTheDefault) {
-    vLID->SetStoredValue(100, 0);
-    ITEM_LIST* items = Encode();
     items->FindItem(4)->SetData(4, 0x20);
-    items->FindItem(4)->SetData(13, 0x20);
-    MapItemsToFields(map.get(), CMD_LOAD);
+    Choose(selcall, "Not Fitted");
+    MapItemsToFields(&waiting, CMD_LOAD);
     EXPECT_EQ(vLID->GetStoredValue(0), 60);
-    EXPECT_EQ(reverseToneBurstDuration->GetStoredValue(0), 150);
-    EXPECT_EQ(txKeyDelay->GetStoredValue(0), 500);
-    EXPECT_EQ(maxStatusDigit->GetStoredValue(0), 0);
+    EXPECT_EQ(txTimer->GetStoredValue(0), 60);
+    EXPECT_STREQ(selcall->GetEnumString(0), "Fitted");
 }
 
-TEST_F(K6580ItemMap, WaitingCodecsAreThoseOfTheRowsWithoutAFunction) {
-    int waiting = 0;
+// Every codec of the K6580 items is built: a row that names one has it, and its entry runs it.
+TEST_F(K6580ItemMap, EveryCodecARowNamesIsBuilt) {
+    int named = 0;
     for (const MAP_ROW& row : k6580ItemMap) {
         SCOPED_TRACE(row.field);
-        if (row.EncodeWaits()) {
-            ++waiting;
-            EXPECT_TRUE(EncoderOf(row) == EncodeWaitingInItem ||
-                        EncoderOf(row) == EncodeWaitingAlone);
-        } else {
-            EXPECT_EQ(EncoderOf(row), row.encode.function);
-        }
-        if (row.DecodeWaits()) {
-            EXPECT_TRUE(DecoderOf(row) == DecodeWaiting || DecoderOf(row) == nullptr);
-        } else {
+        if (row.decode.name != nullptr) {
+            ++named;
+            EXPECT_NE(row.decode.function, nullptr) << row.decode.name;
             EXPECT_EQ(DecoderOf(row), row.decode.function);
         }
+        if (row.encode.name != nullptr) {
+            ++named;
+            EXPECT_NE(row.encode.function, nullptr) << row.encode.name;
+            EXPECT_EQ(EncoderOf(row), row.encode.function);
+        }
     }
-    EXPECT_GT(waiting, 0);
-    // A waiting decoder with no bits of its own to read leaves its field at the default; a
-    // waiting encoder leaves an item of its own out and keeps a shared item's size.
-    EXPECT_EQ(DecoderOf(k6580ItemMap[36]), DecodeWaiting);        // vLID
-    EXPECT_EQ(EncoderOf(k6580ItemMap[30]), EncodeWaitingAlone);   // item 2
-    EXPECT_EQ(EncoderOf(k6580ItemMap[36]), EncodeWaitingInItem);  // vLID in item 4
+    EXPECT_GT(named, 100);
 }
 
 }  // namespace

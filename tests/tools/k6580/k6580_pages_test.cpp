@@ -153,6 +153,13 @@ TEST_F(K6580Pages, EachPageOpensWalksItsViewsInOrderAndClosesAfterValidation) {
         EXPECT_EQ(page->built, 1);
         EXPECT_STREQ(page->layout.title, c.title);
         EXPECT_EQ(desk->Row(0), TitleRow(c.title));
+        // Leaving a field may grey others (a momentary auxiliary key greys its active state):
+        // one lap first lets the rules settle what is selectable.
+        const std::string first = Focused();
+        for (int k = 0; k < 500; ++k) {
+            desk->Key(RAW_TAB);
+            if (Focused() == first) break;
+        }
         // Tab goes round every selectable cell once, back to the first; Shift+Tab goes back.
         const std::vector<std::string> expected = LayoutWalk(page->layout);
         ASSERT_FALSE(expected.empty());

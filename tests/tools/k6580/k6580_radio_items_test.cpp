@@ -204,11 +204,14 @@ TEST_F(K6580RadioItems, TheChassisSerialNumberComesFromTheRadioOnly) {
     EXPECT_STREQ(configuration->GetEnumString(0), "     K6580");
     MapItemsToFields(map.get(), CMD_READ_RADIO);
     EXPECT_STREQ(chassisSrlNum->GetValue(0), "87654321");
-    // A short item gives what it holds and nothing past it.
+    EXPECT_TRUE(messages.Texts().empty());
+    // A short item gives what it holds and nothing past it, and the user is told once.
     PutItem(items, 15, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '1', '2'});
     MapItemsToFields(map.get(), CMD_READ_RADIO);
     EXPECT_STREQ(chassisSrlNum->GetValue(0), "12");
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"WARNING! Item 15 is shorter than expected: only the "
+                                        "data it holds has been read."}));
 }
 
 TEST_F(K6580RadioItems, TheConfigurationIsSetAboveThree) {

@@ -185,7 +185,7 @@ TEST_F(K6580SelcallItem, AFullConfigurationFillsEveryPlace) {
     ITEM_LIST* items = Encode();
     EXPECT_EQ(BytesOf(items, SELCALL_ITEM), FullItem());
     EXPECT_EQ(BytesOf(items, 5),
-              (std::vector<int>{0x32, FULL_OPTIONS_BYTE_1, 0x03, 0x52, 0x7B, 0x9B, 0, 0, 0, 0}));
+              (std::vector<int>{0x32, FULL_OPTIONS_BYTE_1, 0x03, 0x52, 0x7B, 0xBB, 0, 0, 0, 0}));
     EXPECT_EQ(BytesOf(items, 1)[5], 40);
 }
 
@@ -370,6 +370,28 @@ TEST_F(K6580SelcallItem, DecodingNeverStoresMoreThanTheFieldHolds) {
     EXPECT_STREQ(txCall3->GetValue(0), "1EF-255");
     EXPECT_STREQ(rxDecode->GetValue(0), "12345678");
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(K6580SelcallItem, AShortItemDecodesWhatItHoldsAndIsReportedOnce) {
+    SetFullConfiguration();
+    // Bytes 0-55: the receive decode, the monitor sequence, the five calls and repeater 1.
+    Encode()->FindItem(SELCALL_ITEM)->SetSize(56);
+    ResetAllFields(fields.get());
+    MapItemsToFields(map.get(), CMD_LOAD);
+    const char* texts[][2] = {
+        {"rxDecode", "13579"}, {"monSeq", "24680"},      {"txCall1", "1BG-42"},
+        {"txCall5", "123-0"},  {"repSeq1", "12"},        {"repSeq2", "NONE"},
+        {"aniSeq", "NONE"},    {"txFormat", "RRRRR--S"}, {"rxFormat", "RRRRR--S"},
+        {"lIT", "N"},          {"quietStatus", "NONE"},
+    };
+    for (const auto& text : texts)
+        EXPECT_STREQ(static_cast<FI_STRING*>(FieldItem(text[0]))->GetValue(0), text[1]) << text[0];
+    EXPECT_EQ(lID->GetStoredValue(0), 500);
+    EXPECT_EQ(dialLen->GetStoredValue(0), 3);
+    EXPECT_EQ(autoAckDelayTime->GetStoredValue(0), 100);
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"WARNING! Item 14 is shorter than expected: only the "
+                                        "data it holds has been read."}));
 }
 
 }  // namespace

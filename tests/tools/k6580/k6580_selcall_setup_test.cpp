@@ -387,15 +387,15 @@ TEST_F(K6580SelcallSetup, SetupValuesEncodeToTheirBytes) {
         {"dialling length flag without SELCALL", [] { Choose(selcall, "Not Fitted"); }, 5, 1, 0x85},
         {"quiet flag NONE", [] {}, 5, 4, 0x00},
         {"quiet flag 7", [] { quietStatus->SetValue("7", 0); }, 5, 4, 0x10},
-        {"stun flag NONE", [] {}, 5, 5, 0x89},
-        {"stun flag 0", [] { activateStunStatus->SetValue("0", 0); }, 5, 5, 0x8B},
-        {"call stacking", [] { Choose(rxCallQ, "Enabled"); }, 5, 5, 0x99},
+        {"stun flag NONE", [] {}, 5, 5, 0xA9},
+        {"stun flag 0", [] { activateStunStatus->SetValue("0", 0); }, 5, 5, 0xAB},
+        {"call stacking", [] { Choose(rxCallQ, "Enabled"); }, 5, 5, 0xB9},
         {"call stacking 101",
          [] {
              Choose(rxCallQ, "Enabled");
              databaseVersion = 101;
          },
-         5, 5, 0x89},
+         5, 5, 0xA9},
         {"autoCallIdent", [] { Choose(autoCallIdent, "Enabled"); }, 5, 4, 0x01},
         {"thirdToneReset", [] { Choose(thirdToneReset, "Enabled"); }, 5, 4, 0x02},
         {"aniDecoding", [] { Choose(aniDecoding, "Enabled"); }, 5, 4, 0x04},

@@ -120,10 +120,11 @@ TEST_F(TrunkedItemMap, CoversTheRadiosItemsWithTheirValueSizes) {
 TEST_F(TrunkedItemMap, ItemsAreMadeInTheOrderOfTheirFirstEntries) {
     // Those with bytes so far: the plain entries' and those whose codecs are built.
     const std::vector<int> order = {
-        128, 145, 142, 141, 130, 83,  84, 85, 109, 19,  140, 18,  17,  65,  56,  57, 153, 48,
-        49,  51,  52,  53,  54,  55,  50, 72, 95,  97,  92,  93,  94,  96,  66,  67, 70,  71,
-        73,  62,  98,  100, 76,  99,  63, 58, 44,  45,  46,  124, 120, 31,  149, 21, 22,  25,
-        23,  24,  101, 121, 20,  112, 82, 12, 14,  117, 126, 136, 40,  104, 143, 144};
+        128, 145, 142, 141, 130, 83,  84, 85,  109, 147, 1,   4,   5,   146, 6,   8,   7,  9,
+        19,  140, 18,  17,  65,  56,  57, 153, 48,  49,  51,  52,  53,  54,  55,  50,  72, 95,
+        97,  92,  93,  94,  96,  66,  67, 70,  71,  73,  62,  98,  100, 76,  99,  63,  58, 44,
+        45,  46,  124, 120, 31,  149, 21, 22,  25,  23,  24,  101, 121, 2,   3,   151, 20, 112,
+        102, 107, 103, 108, 13,  15,  82, 12,  14,  117, 126, 136, 40,  104, 143, 144};
     EXPECT_EQ(SavedNumbers(Encode()), order);
 }
 
@@ -189,13 +190,11 @@ TEST_F(TrunkedItemMap, BitPlacesDecodeIntoTheirFields) {
 }
 
 TEST_F(TrunkedItemMap, EntriesWaitingForTheirCodecsWriteNothingAndReadNothing) {
-    ftIndNum->SetStoredValue(3000, 0);
     ITEM_LIST* items = Encode();
-    for (int alone : {1, 2, 3, 4, 10, 110, 114, 134, 135, 147, 150, 156})
+    for (int alone : {10, 110, 114, 134, 135, 150, 156})
         EXPECT_EQ(BytesOf(items, alone), std::vector<int>{}) << "item " << alone;
     // A decoder that waits leaves its field at the default, whatever its item holds.
-    Decode({{4, {0x07, 0xD2}}, {131, std::vector<int>(32, 'A')}}, CMD_LOAD);
-    EXPECT_EQ(ftIndNum->GetStoredValue(0), 2001);
+    Decode({{131, std::vector<int>(32, 'A')}}, CMD_LOAD);
     EXPECT_STREQ(pwrUpMsg1->GetValue(0), "VEKT ELECTRONICS");
     EXPECT_TRUE(messages.Texts().empty());
 }
