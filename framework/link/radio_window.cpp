@@ -376,12 +376,17 @@ void RADIO_WINDOW::StepReadItems() {
 }
 
 // A read replaces the whole configuration, as a load does: every field starts from its default,
-// so nothing of the configuration before survives where the radio holds no item.
+// so nothing of the configuration before survives where the radio holds no item. The defaults
+// also put a tool's version state back to its start (kprog70's radio generation), so the radio's
+// identity, checked long before, sets it again, as a load checks a file's after the reset:
+// otherwise the items would be decoded in the layout of another version.
 void RADIO_WINDOW::StepMapItems() {
     ShowStatus(StatusText(RADIO_STEP_MAP_ITEMS));
     progressBar->SetPercent(0);
     if (Reading()) {
         ResetAllFields(fieldList_);
+        CheckProductVersion(radioTypeText, radioTypeLength, databaseVersionText,
+                            databaseVersionLength);
         MapItemsToFields(mapList, CMD_READ_RADIO);
         dataFlags |= DATA_FLAG_CHANGED;
     } else {

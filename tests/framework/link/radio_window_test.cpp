@@ -139,6 +139,44 @@ TEST_F(RadioWindowTest, NothingOfThePreviousConfigurationSurvivesARead) {
     EXPECT_EQ(alpha->GetScaledValue(0), 0x2A);
 }
 
+// A tool whose version state its defaults put back (as kprog70's generation is): the state the
+// radio's identity gives when the items are decoded.
+int versionState = 0;
+int stateWhenDecoded = -1;
+int CheckStateProduct(const char* product, int length, const char* version, int versionLength) {
+    const int accepted = CheckTestProduct(product, length, version, versionLength);
+    if (accepted == 1) versionState = 1;
+    return accepted;
+}
+std::int32_t DefaultThatResetsTheState() {
+    if (resettingFields != 0) versionState = 0;
+    return 0;
+}
+void DecodeNotingTheState(RADIO_ITEM* item, FI_ITEM*, int) {
+    stateWhenDecoded = versionState;
+    item->cursor = item->GetSize();
+}
+
+TEST_F(RadioWindowTest, TheItemsAreDecodedInTheVersionStateOfTheRadiosIdentity) {
+    const TOOL_PROFILE stateful{4096,    "TEST",           "0104", CheckStateProduct,
+                                nullptr, TestDatabaseCount};
+    SetToolProfile(&stateful);
+    auto* resetting =
+        new FI_INTEGER(0, DefaultThatResetsTheState, INT32_MIN, INT32_MAX, 1, nullptr, nullptr,
+                       nullptr, nullptr, nullptr, "resetting", nullptr, FI_PROVIDES_DEFAULT);
+    fields.Add(resetting);
+    map.AddEntry(new MAP_INTEGER(2, 2, 0, 16, resetting, 0, 16, 0, DecodeNotingTheState, nullptr,
+                                 nullptr, 0, 0));
+    versionState = 0;
+    stateWhenDecoded = -1;
+    Open(CMD_READ_RADIO);
+    EXPECT_EQ(stateWhenDecoded, 1);
+    EXPECT_EQ(versionState, 1);
+    EXPECT_EQ(beta->GetScaledValue(0), 0x0102);
+    EXPECT_TRUE(Messages().empty());
+    SetToolProfile(&profile_);
+}
+
 TEST_F(RadioWindowTest, AnEmptyRadioLeavesNothingOfTheConfigurationBefore) {
     alpha->SetStoredValue(99, 0);
     choice->SetEnumPosition(2, 0);
