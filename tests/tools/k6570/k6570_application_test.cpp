@@ -17,6 +17,7 @@
 #include "platform/kit/kit_memory_screen.h"
 #include "platform/services.h"
 #include "tests/fakes/fake_services.h"
+#include "tests/fakes/framework/spool_catcher.h"
 #include "tests/tools/k6570/k6570_config_fixture.h"
 #include "tools/k6570/k6570_pages.h"
 
@@ -292,6 +293,20 @@ TEST_F(K6570Validation, TheFinalValidationStopsOnTheFirstPageARuleRefuses) {
         }
         EXPECT_EQ(told, std::vector<std::string>{c.message});
     }
+}
+
+// Every page is printed, in Edit order, also the SELCALL pages whose entries are closed.
+TEST_F(K6570Validation, PrintingAllPagesPrintsTheSevenInEditOrder) {
+    auto* catcher = new SPOOL_CATCHER;  // the event manager owns it
+    KitEventManagerAdd(*desk.eventManager, catcher);
+    ASSERT_FALSE(PageOpen(4));
+    PrintAllPages();
+    std::vector<std::string> titles;
+    for (const std::string& printout : catcher->printouts)
+        titles.push_back(printout.substr(0, printout.find('\n')));
+    EXPECT_EQ(titles, std::vector<std::string>(std::begin(PAGES), std::end(PAGES)));
+    EXPECT_EQ(built, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
 }
 
 }  // namespace
