@@ -27,9 +27,14 @@
 namespace {
 
 int testDatabaseCount = -1;
+// Where the check commits the identity it accepts, as a tool may hold it in a field; or none.
+FI_INTEGER* identityField = nullptr;
 
 int CheckTestProduct(const char* product, int, const char* version, int) {
-    return std::strncmp(product, "K6580", 5) == 0 && std::strncmp(version, "0104", 4) == 0 ? 1 : 0;
+    const bool accepted =
+        std::strncmp(product, "K6580", 5) == 0 && std::strncmp(version, "0104", 4) == 0;
+    if (accepted && identityField != nullptr) identityField->SetStoredValue(3, 0);
+    return accepted ? 1 : 0;
 }
 int TestDatabaseCount(const char*, int, const char*, int) {
     return testDatabaseCount;
@@ -64,7 +69,10 @@ class RadioWindowTest : public ::testing::Test {
         radio().SetItem(2, {0x01, 0x02});
         radio().SetItem(15, {0x07});
     }
-    ~RadioWindowTest() override { SetToolProfile(previous_); }
+    ~RadioWindowTest() override {
+        identityField = nullptr;
+        SetToolProfile(previous_);
+    }
 
     SimulatedRadio& radio() { return desk.radio; }
     RADIO_WINDOW* Open(int operation) { return window = desk.Open(&map, operation, &fields); }
@@ -139,42 +147,13 @@ TEST_F(RadioWindowTest, NothingOfThePreviousConfigurationSurvivesARead) {
     EXPECT_EQ(alpha->GetScaledValue(0), 0x2A);
 }
 
-// A tool whose version state its defaults put back (as kprog70's generation is): the state the
-// radio's identity gives when the items are decoded.
-int versionState = 0;
-int stateWhenDecoded = -1;
-int CheckStateProduct(const char* product, int length, const char* version, int versionLength) {
-    const int accepted = CheckTestProduct(product, length, version, versionLength);
-    if (accepted == 1) versionState = 1;
-    return accepted;
-}
-std::int32_t DefaultThatResetsTheState() {
-    if (resettingFields != 0) versionState = 0;
-    return 0;
-}
-void DecodeNotingTheState(RADIO_ITEM* item, FI_ITEM*, int) {
-    stateWhenDecoded = versionState;
-    item->cursor = item->GetSize();
-}
-
-TEST_F(RadioWindowTest, TheItemsAreDecodedInTheVersionStateOfTheRadiosIdentity) {
-    const TOOL_PROFILE stateful{4096,    "TEST",           "0104", CheckStateProduct,
-                                nullptr, TestDatabaseCount};
-    SetToolProfile(&stateful);
-    auto* resetting =
-        new FI_INTEGER(0, DefaultThatResetsTheState, INT32_MIN, INT32_MAX, 1, nullptr, nullptr,
-                       nullptr, nullptr, nullptr, "resetting", nullptr, FI_PROVIDES_DEFAULT);
-    fields.Add(resetting);
-    map.AddEntry(new MAP_INTEGER(2, 2, 0, 16, resetting, 0, 16, 0, DecodeNotingTheState, nullptr,
-                                 nullptr, 0, 0));
-    versionState = 0;
-    stateWhenDecoded = -1;
+// The identity is the radio's, not the configuration's before: the reset does not undo it.
+TEST_F(RadioWindowTest, TheIdentityTheCheckCommittedOutlivesTheResetOfARead) {
+    identityField = Integer("model", 0);
+    fields.Add(identityField);
     Open(CMD_READ_RADIO);
-    EXPECT_EQ(stateWhenDecoded, 1);
-    EXPECT_EQ(versionState, 1);
-    EXPECT_EQ(beta->GetScaledValue(0), 0x0102);
-    EXPECT_TRUE(Messages().empty());
-    SetToolProfile(&profile_);
+    EXPECT_EQ(identityField->GetScaledValue(0), 3);
+    EXPECT_EQ(alpha->GetScaledValue(0), 0x2A);
 }
 
 TEST_F(RadioWindowTest, AnEmptyRadioLeavesNothingOfTheConfigurationBefore) {
@@ -555,6 +534,18 @@ TEST_F(DatabaseTest, TheChosenDatabaseIsSelectedBeforeTheRead) {
         EXPECT_EQ(desk.ButtonText(window), "&Done");
         desk.Key(RAW_ENTER);
     }
+}
+
+TEST_F(DatabaseTest, TheDatabaseReadStaysTheOneToProgram) {
+    database->SetStoredValue(2, 0);
+    Open(CMD_READ_RADIO);
+    EXPECT_EQ(database->GetScaledValue(0), 2);
+    desk.Key(RAW_ENTER);
+    radio().requests.clear();
+    Open(CMD_PROGRAM_RADIO);
+    ASSERT_GE(radio().requests.size(), 5u);
+    EXPECT_EQ(radio().requests[4], "d02\r");
+    EXPECT_EQ(desk.ButtonText(window), "&Done");
 }
 
 TEST_F(DatabaseTest, ANumberOutsideTheRadiosDatabasesEndsTheOperation) {
