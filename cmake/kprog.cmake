@@ -19,6 +19,12 @@ endif()
 
 function(kprog_target_options target)
   target_compile_options(${target} PRIVATE ${KPROG_WARNINGS})
+  # The fuzz build instruments the libraries with the sanitizers; a program linking them (the
+  # tools themselves) needs the sanitizers' runtime too.
+  get_target_property(type ${target} TYPE)
+  if(KPROG_FUZZ AND type STREQUAL "EXECUTABLE")
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # kprog_library(name DIR folder [EXCLUDE subfolder ...] [LINK lib ...])
