@@ -152,7 +152,7 @@ quit() {
 }
 # The radio on a pty, with the items of a file: prints nothing but the pty's path.
 start_radio() {  # type items dump
-    "$radio" --type "$1" --version 0209 --item 43:000000000000 --item 132:4237363534333231 \
+    "$radio" --radio "$1" 0209 --factory 43 000000000000 --factory 132 4237363534333231 \
         "$2" "$3" >"$work/radio.out" 2>&1 &
     radio_pid=$!
     for i in $(seq 50); do [ -s "$work/radio.out" ] && break; sleep 0.1; done

@@ -1,13 +1,13 @@
 // The simulated radio on a pseudo-terminal, for the end-to-end test to point KPROG_COM1 at. It
-// holds its factory items and the items of a data file (read with its own small reader, never
-// the program's), prints the slave's path on one line, and serves until SIGTERM or SIGINT; then it
+// holds its factory items and the items of a data file (read with its own small reader, never the
+// program's), prints the slave's path on one line, and serves until SIGTERM or SIGINT; then it
 // writes the items it holds, in the order a programming wrote them (else its own), as a data file
 // with its own small writer, so that the test can compare them with what the program saved.
 //
-// Usage: radio_on_pty [--type TEXT --version TEXT] [--item N:HEX ...] ITEMS.dat DUMP.dat
-// Without --type it is a K6580 ("K6580", "0104") with its factory item 15; with it, a radio of that
-// identity whose factory items are those of --item (item number N in decimal, its bytes in hex),
-// read only as a radio's own are.
+// Usage: radio_on_pty [--radio TYPE VERSION] [--factory ITEM HEX]... ITEMS.dat DUMP.dat
+// --radio gives the radio type and database version it reports and dumps (a K6580, 0104, without
+// it); each --factory an item it holds from the factory unless the data file has it, its bytes in
+// hex (without any, the K6580's item 15); with --radio the radio refuses writes to them.
 #include <poll.h>
 #include <signal.h>
 
@@ -15,8 +15,10 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -100,13 +102,12 @@ std::string Group(int item, const std::vector<std::uint8_t>& bytes) {
     return out + '\0';
 }
 
-std::vector<std::uint8_t> TextBytes(const std::string& text) {
+std::vector<std::uint8_t> Bytes(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 bool WriteItems(const std::string& path, const SimulatedRadio& radio) {
-    std::string out =
-        Group(0, TextBytes(radio.radioType)) + Group(0, TextBytes(radio.databaseVersion));
+    std::string out = Group(0, Bytes(radio.radioType)) + Group(0, Bytes(radio.databaseVersion));
     const std::vector<int>& order = radio.written.empty() ? radio.order : radio.written;
     for (int item : order) {
         const auto found = radio.items.find(item);
@@ -117,59 +118,41 @@ bool WriteItems(const std::string& path, const SimulatedRadio& radio) {
     return static_cast<bool>(file);
 }
 
-struct FACTORY_ITEM {
-    int item;
-    std::vector<std::uint8_t> bytes;
-};
-
-// "N:HEX" as a factory item; false for anything else.
-bool ParseFactoryItem(const std::string& text, FACTORY_ITEM& out) {
-    const std::size_t colon = text.find(':');
-    if (colon == std::string::npos || colon == 0 || (text.size() - colon - 1) % 2 != 0)
-        return false;
-    out.item = 0;
-    for (std::size_t k = 0; k < colon; ++k) {
-        if (text[k] < '0' || text[k] > '9') return false;
-        out.item = out.item * 10 + (text[k] - '0');
-        if (out.item > 255) return false;
-    }
-    out.bytes.clear();
-    for (std::size_t k = colon + 1; k < text.size(); k += 2) {
-        const int byte = Byte(text, k);
+// The bytes of a hex text, or none when it is not one.
+bool HexBytes(const std::string& text, std::vector<std::uint8_t>& bytes) {
+    if (text.size() % 2 != 0) return false;
+    for (std::size_t at = 0; at < text.size(); at += 2) {
+        const int byte = Byte(text, at);
         if (byte < 0) return false;
-        out.bytes.push_back(static_cast<std::uint8_t>(byte));
+        bytes.push_back(static_cast<std::uint8_t>(byte));
     }
     return true;
 }
 
 struct OPTIONS {
     bool identity = false;
-    std::vector<FACTORY_ITEM> factory;
-    const char* items = nullptr;
-    const char* dump = nullptr;
+    std::map<int, std::vector<std::uint8_t>> factory;
+    std::vector<std::string> files;
 };
 
 bool ReadOptions(int argc, char** argv, SimulatedRadio& radio, OPTIONS& options) {
-    int at = 1;
-    for (; at + 1 < argc && argv[at][0] == '-' && argv[at][1] == '-'; at += 2) {
-        const std::string option = argv[at];
-        if (option == "--type") {
-            radio.radioType = argv[at + 1];
+    for (int k = 1; k < argc; ++k) {
+        const std::string option = argv[k];
+        if (option == "--radio" && k + 2 < argc) {
+            radio.radioType = argv[++k];
+            radio.databaseVersion = argv[++k];
             options.identity = true;
-        } else if (option == "--version") {
-            radio.databaseVersion = argv[at + 1];
-        } else if (option == "--item") {
-            FACTORY_ITEM item;
-            if (!ParseFactoryItem(argv[at + 1], item)) return false;
-            options.factory.push_back(item);
+        } else if (option == "--factory" && k + 2 < argc) {
+            const int item = std::atoi(argv[++k]);
+            std::vector<std::uint8_t> bytes;
+            if (item <= 0 || item > 255 || !HexBytes(argv[++k], bytes)) return false;
+            options.factory[item] = bytes;
         } else {
-            return false;
+            options.files.push_back(option);
         }
     }
-    if (argc - at != 2) return false;
-    options.items = argv[at];
-    options.dump = argv[at + 1];
-    return true;
+    if (options.factory.empty()) options.factory[15] = FACTORY_ITEM_15;
+    return options.files.size() == 2;
 }
 
 }  // namespace
@@ -179,20 +162,20 @@ int main(int argc, char** argv) {
     OPTIONS options;
     if (!ReadOptions(argc, argv, radio, options)) {
         std::fprintf(stderr,
-                     "usage: radio_on_pty [--type TEXT --version TEXT] [--item N:HEX ...] "
+                     "usage: radio_on_pty [--radio TYPE VERSION] [--factory ITEM HEX]... "
                      "ITEMS.dat DUMP.dat\n");
         return 2;
     }
-    if (radio.DeviceName().empty() || !ReadItems(options.items, radio)) {
+    const std::string& itemsFile = options.files[0];
+    if (radio.DeviceName().empty() || !ReadItems(itemsFile, radio)) {
         std::fprintf(stderr, "radio_on_pty: no pseudo-terminal, or %s cannot be read\n",
-                     options.items);
+                     itemsFile.c_str());
         return 1;
     }
-    if (!options.identity) options.factory.push_back({15, FACTORY_ITEM_15});
-    // The radio's own items: those a file has are kept as it has them.
-    for (const FACTORY_ITEM& own : options.factory) {
-        if (radio.items.count(own.item) == 0) radio.SetItem(own.item, own.bytes);
-        if (options.identity) radio.readOnly.insert(own.item);
+    // A radio's own items are kept as a file has them, and it refuses to have them written.
+    for (const auto& [item, bytes] : options.factory) {
+        if (radio.items.count(item) == 0) radio.SetItem(item, bytes);
+        if (options.identity) radio.readOnly.insert(item);
     }
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
@@ -203,5 +186,5 @@ int main(int argc, char** argv) {
         pollfd wait{radio.MasterDescriptor(), POLLIN, 0};
         poll(&wait, 1, 10);
     }
-    return WriteItems(options.dump, radio) ? 0 : 1;
+    return WriteItems(options.files[1], radio) ? 0 : 1;
 }
