@@ -178,7 +178,13 @@ TEST_F(TrunkedPages, EveryPageOpensUnderItsTitleAndTabWalksItsOpenCellsInLayoutO
             EXPECT_EQ(page->built, 1);
             EXPECT_STREQ(page->layout.title, TRUNKED_PAGE_TITLES[n]);
             EXPECT_EQ(desk.Row(0), TitleRow(TRUNKED_PAGE_TITLES[n]));
-            const std::vector<std::string> expected = LayoutWalk(page->layout);
+            // A rule runs as its field becomes current (a key's function greys its action when
+            // Tab reaches it), so a first lap settles the cells; the lap then starts where it
+            // ended.
+            Walk(LayoutWalk(page->layout).size() + 1);
+            std::vector<std::string> expected = LayoutWalk(page->layout);
+            const auto focused = std::find(expected.begin(), expected.end(), Focused());
+            if (focused != expected.end()) std::rotate(expected.begin(), focused, expected.end());
             if (!expected.empty()) {
                 // Tab goes round every open cell once, back to the first; Shift+Tab goes back.
                 std::vector<std::string> lap = expected;
@@ -251,8 +257,7 @@ TEST_F(TrunkedPages, EachCellIsOpenFromItsLevelAndAsTheModelHasIt) {
          7,
          MODEL_K6560,
          2,
-         {"pgm1KeyFcn@0", "pgm1KeyAction@0", "pgm1KeyCallStr@0", "pgm2KeyFcn@0", "pgm2KeyAction@0",
-          "pgm2KeyCallStr@0", "auxKeyOpn@0", "auxActiveState@0", "ecrCallStr@0", "callbackFclty@0",
+         {"pgm1KeyFcn@0", "pgm2KeyFcn@0", "auxKeyOpn@0", "ecrCallStr@0", "callbackFclty@0",
           "toneSet@0", "allConBeeps@0", "pwrUpMsg1@0", "pwrUpMsg2@0", "testModeOnPwrUp@0",
           "backlightingTimer@0", "valueOfInfoInRqr@0", "optBrdType@0", "handsetTimer@0"}},
         {"Unit - Data Parameters with no word: the despatcher's string",
