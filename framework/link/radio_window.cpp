@@ -507,6 +507,12 @@ void RADIO_WINDOW::AcceptIdentity(const MSG_RECORD& reply) {
     }
     CopyText(radioTypeText, radioTypeLength, radioType);
     CopyText(databaseVersionText, databaseVersionLength, Decoded(hex[2]));
+    // A radio the configuration is not for is left as it is, and the identity check does not
+    // get to take its model over.
+    if (Programming() && CheckProgramTarget(radioTypeText, radioTypeLength) != 0) {
+        Post(CMD_EXIT);
+        return;
+    }
     if (CheckProductVersion(radioTypeText, radioTypeLength, databaseVersionText,
                             databaseVersionLength) != 1) {
         ReportOkMessage("%s",

@@ -7,7 +7,7 @@
 // Usage: radio_on_pty [--radio TYPE VERSION] [--factory ITEM HEX]... ITEMS.dat DUMP.dat
 // --radio gives the radio type and database version it reports and dumps (a K6580, 0104, without
 // it); each --factory an item it holds from the factory unless the data file has it, its bytes in
-// hex (without any, the K6580's item 15).
+// hex (without any, the K6580's item 15); with --radio the radio refuses writes to them.
 #include <poll.h>
 #include <signal.h>
 
@@ -130,6 +130,7 @@ bool HexBytes(const std::string& text, std::vector<std::uint8_t>& bytes) {
 }
 
 struct OPTIONS {
+    bool identity = false;
     std::map<int, std::vector<std::uint8_t>> factory;
     std::vector<std::string> files;
 };
@@ -140,6 +141,7 @@ bool ReadOptions(int argc, char** argv, SimulatedRadio& radio, OPTIONS& options)
         if (option == "--radio" && k + 2 < argc) {
             radio.radioType = argv[++k];
             radio.databaseVersion = argv[++k];
+            options.identity = true;
         } else if (option == "--factory" && k + 2 < argc) {
             const int item = std::atoi(argv[++k]);
             std::vector<std::uint8_t> bytes;
@@ -170,8 +172,11 @@ int main(int argc, char** argv) {
                      itemsFile.c_str());
         return 1;
     }
-    for (const auto& [item, bytes] : options.factory)
+    // A radio's own items are kept as a file has them, and it refuses to have them written.
+    for (const auto& [item, bytes] : options.factory) {
         if (radio.items.count(item) == 0) radio.SetItem(item, bytes);
+        if (options.identity) radio.readOnly.insert(item);
+    }
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
     std::printf("%s\n", radio.DeviceName().c_str());

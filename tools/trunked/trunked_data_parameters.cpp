@@ -163,7 +163,8 @@ std::int16_t OnAllConBeepsChanged(std::int16_t reason) {
     const bool enabled = Shows(allConBeeps, ENABLED);
     keyConBeeps->SetValue(enabled ? BEEPS_ENABLED : BEEPS_DISABLED, 0);
     RefreshCell(keyConBeeps, 0);
-    if (enabled) {
+    // A K6560 has no keypress beeps of its own: its cell stays greyed as the model has it.
+    if (enabled && currentRadioModel != MODEL_K6560) {
         UngreyCell(keyConBeeps, 0);
     } else {
         GreyCell(keyConBeeps, 0);

@@ -19,6 +19,7 @@
 #include "framework/framework_globals.h"
 #include "framework/items/map_entry.h"
 #include "framework/items/map_list.h"
+#include "framework/report_message.h"
 #include "framework/tool_profile.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/radio_test_desk.h"
@@ -415,6 +416,32 @@ TEST_F(RadioWindowTest, ARadioOfAnotherProductIsRefused) {
     EXPECT_EQ(desk.Row(7),
               "          ║             Database Version:   0105                        ║       ");
     EXPECT_EQ(desk.ButtonText(window), "&Cancel");
+}
+
+// A tool's check of the radio a programming is for: it sees the product text before the
+// identity check does, and its refusal ends the operation with nothing written.
+std::vector<std::string> targetsChecked;
+int RefuseK6580(const char* product, int length) {
+    targetsChecked.emplace_back(product, static_cast<std::size_t>(length));
+    if (std::strncmp(product, "K6580", 5) != 0) return 0;
+    ReportOkMessage("%s", "ERROR! Not this radio.");
+    return -1;
+}
+
+TEST_F(RadioWindowTest, AProgrammingTheToolRefusesForThisRadioWritesNothing) {
+    profile_.checkProgramTarget = RefuseK6580;
+    targetsChecked.clear();
+    Open(CMD_READ_RADIO);
+    EXPECT_EQ(targetsChecked, std::vector<std::string>{}) << "a read is not asked about";
+    desk.Key(RAW_ENTER);
+    Open(CMD_PROGRAM_RADIO);
+    EXPECT_EQ(targetsChecked, std::vector<std::string>{"K6580"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ERROR! Not this radio."});
+    EXPECT_EQ(radio().requests.back(), "r00\r");
+    EXPECT_EQ(radio().enters, 0);
+    EXPECT_TRUE(radio().written.empty());
+    EXPECT_FALSE(desk.Shows(window));
+    EXPECT_EQ(desk.link->open, 0);
 }
 
 TEST_F(RadioWindowTest, AnIdentityThatIsNoTextIsShownInHex) {
