@@ -67,7 +67,7 @@ class CONFIGURATION {
             "", nullptr, nullptr, nullptr, nullptr, 15, "text", nullptr, 0, 0,
             static_cast<std::uint8_t>(cells), 0, static_cast<std::uint8_t>(cells), 0));
         for (int cell = 0; cell < cells; ++cell) {
-            char text[16];
+            char text[32];
             std::snprintf(text, sizeof text, "CHANNEL %03d-%02d", cell, i);
             texts_.back()->SetValue(text, cell);
         }

@@ -71,7 +71,7 @@ void FillConfiguration() {
     for (int n = 0; n < chan1->MaximumRows() + chan2->MaximumRows(); ++n) {
         const K6580_CHANNEL_PAGE& page = k6580ChannelPages[n / chan1->MaximumRows()];
         const int row = n % chan1->MaximumRows();
-        char id[8];
+        char id[12];
         std::snprintf(id, sizeof id, "%d", n + 1);
         (*page.chanId)->SetValue(id, row);
         (*page.rxFreq)->SetStoredValue(146000000 + row * 12500, row);

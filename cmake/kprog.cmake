@@ -19,6 +19,12 @@ endif()
 
 function(kprog_target_options target)
   target_compile_options(${target} PRIVATE ${KPROG_WARNINGS})
+  # The fuzz build instruments the libraries with the sanitizers; a program linking them (the
+  # tools themselves) needs the sanitizers' runtime too.
+  get_target_property(type ${target} TYPE)
+  if(KPROG_FUZZ AND type STREQUAL "EXECUTABLE")
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # kprog_library(name DIR folder [EXCLUDE subfolder ...] [LINK lib ...])
@@ -59,4 +65,31 @@ function(kprog_fuzz_libraries target out)
     endif()
   endforeach()
   set(${out} ${libraries} PARENT_SCOPE)
+endfunction()
+
+# kprog_help_file(program): the help file <program>.txt of the calling folder lies beside the
+# program in the build tree and in an installation, since the program finds it by its own path
+# with ".txt" in place of its extension. Call it with cmake_language(DEFER CALL ...) at the end
+# of the folder, so that it finds the program's target wherever the folder adds it; until the
+# target exists the build tree keeps the help file in the folder's binary directory, where the
+# program will be built. A missing help file stops the configure.
+include(GNUInstallDirs)
+function(kprog_help_file program)
+  set(help ${CMAKE_CURRENT_SOURCE_DIR}/${program}.txt)
+  if(NOT EXISTS ${help})
+    message(FATAL_ERROR "kprog: the help file ${help} is missing")
+  endif()
+  if(TARGET ${program})
+    set(dir $<TARGET_FILE_DIR:${program}>)
+  else()
+    set(dir ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  add_custom_target(${program}_help ALL
+                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${help} ${dir}/${program}.txt
+                    DEPENDS ${help}
+                    COMMENT "The help file beside ${program}")
+  if(TARGET ${program})
+    add_dependencies(${program} ${program}_help)
+  endif()
+  install(FILES ${help} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

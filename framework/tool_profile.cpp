@@ -30,6 +30,12 @@ int CheckProductVersion(const char* product, int productLength, const char* vers
     return check(product, productLength, version, versionLength);
 }
 
+int CheckProgramTarget(const char* product, int productLength) {
+    const CHECK_PROGRAM_TARGET check = GetToolProfile().checkProgramTarget;
+    if (check == nullptr) return 0;
+    return check(product, productLength);
+}
+
 const char* ToolVersionText() {
     const TOOL_PROFILE& profile = GetToolProfile();
     if (profile.getVersionText != nullptr) return profile.getVersionText();

@@ -17,6 +17,10 @@ using GET_MODEL_ID_TEXT = int (*)(char* text);
 // type and database version texts (with their lengths): -1 when there is none to choose.
 using DATABASE_COUNT = int (*)(const char* radioType, int radioTypeLength, const char* version,
                                int versionLength);
+// Before a programming, with the radio's product text (and its length): 0 when that radio may
+// take the configuration; -1 stops the programming before the radio enters programming mode,
+// the hook having told the user why. Called before the product and version check.
+using CHECK_PROGRAM_TARGET = int (*)(const char* product, int productLength);
 // The version text of a tool whose version follows the configuration (kprog70 writes the radio
 // generation's): the text a save writes now.
 using GET_VERSION_TEXT = const char* (*)();
@@ -40,6 +44,8 @@ struct TOOL_PROFILE {
     GET_VERSION_TEXT getVersionText = nullptr;
     // Null: a save encodes with MapFieldsToItems as the tool's state stands.
     ENCODE_FOR_SAVE encodeForSave = nullptr;
+    // Null: every radio the product and version check accepts may be programmed.
+    CHECK_PROGRAM_TARGET checkProgramTarget = nullptr;
 };
 
 // Registers the running tool's profile (it must stay alive while registered; null clears it)
@@ -53,6 +59,10 @@ const TOOL_PROFILE& GetToolProfile();
 // The registered tool's product and version check; 0 (refused) when the tool has none.
 int CheckProductVersion(const char* product, int productLength, const char* version,
                         int versionLength);
+
+// The registered tool's check of the radio a programming is about to write; 0 (go on) when the
+// tool has none.
+int CheckProgramTarget(const char* product, int productLength);
 
 // The version text a save of the registered tool writes now: getVersionText's answer when the
 // tool has the hook, else versionText (null when neither gives one).

@@ -42,22 +42,42 @@ void GreyCellByAccessLevel(FI_ITEM* item, std::int16_t requiredLevel, int cell) 
     }
 }
 
-int EnablePage(FI_ITEM* /*item*/, int enable, const char* title) {
-    if (editMenu == nullptr || title == nullptr || editMenu->Menu() == nullptr) return 1;
+namespace {
+
+// The first item of the Edit menu with the title, compared over at most 255 characters.
+KIT_POPUP_ITEM* EditItem(const char* title) {
+    if (editMenu == nullptr || title == nullptr || editMenu->Menu() == nullptr) return nullptr;
     for (KIT_WINDOW_OBJECT* entry = editMenu->Menu()->First(); entry != nullptr;
          entry = entry->NextObject()) {
         auto* menuItem = dynamic_cast<KIT_POPUP_ITEM*>(entry);
         if (menuItem == nullptr || menuItem->Text() == nullptr) continue;
-        if (std::strncmp(menuItem->Text(), title, 255) != 0) continue;
-        if (auto* access = dynamic_cast<ACCESS_ITEM*>(menuItem)) access->locked = 1;
-        if (enable == 0) {
-            menuItem->objectFlags |= OF_NON_SELECTABLE;
-        } else if (enable == 1) {
-            menuItem->objectFlags &= ~OF_NON_SELECTABLE;
-        }
-        return 0;
+        if (std::strncmp(menuItem->Text(), title, 255) == 0) return menuItem;
     }
-    return 1;
+    return nullptr;
+}
+
+}  // namespace
+
+int EnablePage(FI_ITEM* /*item*/, int enable, const char* title) {
+    KIT_POPUP_ITEM* menuItem = EditItem(title);
+    if (menuItem == nullptr) return 1;
+    auto* access = dynamic_cast<ACCESS_ITEM*>(menuItem);
+    if (access != nullptr) access->locked = 1;
+    if (enable == 0) {
+        menuItem->objectFlags |= OF_NON_SELECTABLE;
+    } else if (enable == 1 && access != nullptr) {
+        // The access-level pass leaves a locked item alone, so the level is applied here: no
+        // rule opens a page the user's word does not reach.
+        access->EnableByAccessLevel(accessLevel);
+    } else if (enable == 1) {
+        menuItem->objectFlags &= ~OF_NON_SELECTABLE;
+    }
+    return 0;
+}
+
+int PageIsOpen(const char* title) {
+    const KIT_POPUP_ITEM* menuItem = EditItem(title);
+    return menuItem != nullptr && (menuItem->objectFlags & OF_NON_SELECTABLE) == 0 ? 1 : 0;
 }
 
 KIT_WINDOW_OBJECT* GetCurrentView(FI_ITEM* item) {

@@ -18,9 +18,14 @@ void GreyCellByAccessLevel(FI_ITEM* item, std::int16_t requiredLevel, int cell);
 
 // Finds the first item of the Edit menu whose text is the title (case-sensitive, over at most
 // 255 characters), marks it locked (the access-level pass leaves it alone), and for enable 0
-// greys it, for 1 makes it selectable; other values only lock it. 0 when found, else non-zero
-// and nothing changes. The item argument is the calling rule's and not used.
+// greys it, for 1 makes it selectable, an ACCESS_ITEM only while accessLevel reaches its
+// required level (greyed below it); other values only lock it. So a page is open when its rule
+// and the level both allow it, whichever rule opens it. 0 when found, else non-zero and nothing
+// changes. The item argument is the calling rule's and not used.
 int EnablePage(FI_ITEM* item, int enable, const char* title);
+// 1 when the Edit menu has an item with the title that can be chosen; 0 when it is greyed or
+// there is none.
+int PageIsOpen(const char* title);
 
 // The focused child of the window holding the view of cell 0; null without that view.
 KIT_WINDOW_OBJECT* GetCurrentView(FI_ITEM* item);

@@ -48,13 +48,29 @@ bool Stops(const KIT_WINDOW_OBJECT* object) {
     return object->IsSelectable() && !IsTableWindow(object);
 }
 
+// Tab on the only open cell of a form still ends its edit as leaving it would, and begins it
+// again: otherwise a choice made there (the radio model, alone at the lowest access level) could
+// never be taken.
+void LeaveAndReturn(KIT_WINDOW_OBJECT* view) {
+    KIT_EVENT leave;
+    leave.type = SYS_NON_CURRENT;
+    view->Event(leave);
+    KIT_EVENT enter;
+    enter.type = SYS_CURRENT;
+    view->Event(enter);
+}
+
 void FocusCell(KIT_WINDOW_OBJECT* view, bool forward) {
     if (view == nullptr) return;
     KIT_WINDOW_OBJECT* object = view;
     // Every object is visited at most twice (once as a table, once inside it) per lap.
     for (int guard = 0; guard < 100000; ++guard) {
         object = Step(object, forward);
-        if (object == nullptr || object == view) return;
+        if (object == view) {
+            LeaveAndReturn(view);
+            return;
+        }
+        if (object == nullptr) return;
         if (Stops(object)) {
             KitFocus(object);
             return;

@@ -204,6 +204,9 @@ int FI_CELL_ITEM::InsertRow(int row, KIT_WINDOW_OBJECT* place) {
                                              region.Width() - 1, helpContext, cell);
         if (view == nullptr) return 0;
         if (CheckHeap(this, view, nullptr) == 0) return 0;
+        // As the row builders make them: a greyed field's cells of a new row are as out of
+        // reach as those of the rows above, or a value no configuration may hold could be typed.
+        if (HasFlags(FI_GREYED)) view->objectFlags |= OF_NON_SELECTABLE;
         window->Insert(view, place);
         SetDefault(cell);
         if (shownCount == 0) {

@@ -41,6 +41,19 @@ PASSWORD_WINDOW::PASSWORD_WINDOW(std::int16_t* levelOut, std::span<const ACCESS_
         std::strncpy(entries[i].word, words[i].word, PASSWORD_LENGTH);
         entries[i].level = words[i].level;
     }
+    AddChildren();
+}
+
+PASSWORD_WINDOW::PASSWORD_WINDOW(std::int16_t* levelOut, PASSWORD_MATCHER matcher)
+    : KIT_WINDOW(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT, OF_NO_FLAGS,
+                 OAF_MODAL | OAF_NO_MOVE | OAF_NO_SIZE),
+      levelOut(levelOut),
+      entryOut(nullptr),
+      matcher(matcher) {
+    AddChildren();
+}
+
+void PASSWORD_WINDOW::AddChildren() {
     *this + new KIT_BORDER;
     *this +
         new KIT_STRING(2, 1, LABEL_WIDTH, LABEL, KIT_TEXT_LENGTH, STF_NO_FLAGS, OF_NON_SELECTABLE);
@@ -64,21 +77,32 @@ int PASSWORD_WINDOW::Check(KIT_STRING& entry) {
     if (entry.Text() != nullptr) std::strncpy(typed, entry.Text(), PASSWORD_LENGTH);
     entry.SetText("");
     KitScreenChanged();
-    const int matched = typed[0] != '\0' ? Match(typed) : 0;
+    int matched = 0;
+    const std::int16_t level = LevelOf(typed, matched);
     const bool empty = typed[0] == '\0';
     explicit_bzero(typed, sizeof typed);
     if (empty) {
         Accept(0, 0);
-        return 0;
-    }
-    if (!HasEntries()) {
+    } else if (matcher == nullptr && !HasEntries()) {
         Close();
-        return 0;
+    } else if (level != PASSWORD_NO_LEVEL) {
+        Accept(level, matched);
+    } else {
+        Refuse();
+        return -1;
     }
-    if (matched != 0) {
-        Accept(entries[matched - 1].level, matched);
-        return 0;
-    }
+    return 0;
+}
+
+std::int16_t PASSWORD_WINDOW::LevelOf(const char* typed, int& entry) const {
+    entry = 0;
+    if (matcher != nullptr) return matcher(typed);
+    if (typed[0] == '\0') return PASSWORD_NO_LEVEL;
+    entry = Match(typed);
+    return entry != 0 ? entries[entry - 1].level : PASSWORD_NO_LEVEL;
+}
+
+void PASSWORD_WINDOW::Refuse() {
     const int answer = kitErrorSystem != nullptr ? kitErrorSystem->ReportMessage(
                                                        kitWindowManager, MESSAGE_OK_CANCEL, "",
                                                        " &OK ", "&Cancel", "%s", PASSWORD_INVALID)
@@ -88,7 +112,6 @@ int PASSWORD_WINDOW::Check(KIT_STRING& entry) {
     } else {
         KitEventPost(EVT_EXIT);
     }
-    return -1;
 }
 
 int PASSWORD_WINDOW::Match(const char* text) const {
@@ -114,10 +137,26 @@ void PASSWORD_WINDOW::Close() {
     KitEventPost(EVT_CLOSE);
 }
 
-PASSWORD_WINDOW* ShowPasswordWindow(std::int16_t* levelOut, std::span<const ACCESS_WORD> words,
-                                    std::int16_t* entryOut) {
-    if (accessLevelCount <= 1 || kitWindowManager == nullptr) return nullptr;
-    auto* window = new PASSWORD_WINDOW(levelOut, words, entryOut);
+namespace {
+
+PASSWORD_WINDOW* Shown(PASSWORD_WINDOW* window) {
     KitWindowManagerAdd(*kitWindowManager, window);
     return window;
+}
+
+bool WantsPassword() {
+    return accessLevelCount > 1 && kitWindowManager != nullptr;
+}
+
+}  // namespace
+
+PASSWORD_WINDOW* ShowPasswordWindow(std::int16_t* levelOut, std::span<const ACCESS_WORD> words,
+                                    std::int16_t* entryOut) {
+    if (!WantsPassword()) return nullptr;
+    return Shown(new PASSWORD_WINDOW(levelOut, words, entryOut));
+}
+
+PASSWORD_WINDOW* ShowPasswordWindow(std::int16_t* levelOut, PASSWORD_MATCHER matcher) {
+    if (!WantsPassword()) return nullptr;
+    return Shown(new PASSWORD_WINDOW(levelOut, matcher));
 }

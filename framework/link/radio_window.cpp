@@ -376,12 +376,21 @@ void RADIO_WINDOW::StepReadItems() {
 }
 
 // A read replaces the whole configuration, as a load does: every field starts from its default,
-// so nothing of the configuration before survives where the radio holds no item.
+// so nothing of the configuration before survives where the radio holds no item. What the read
+// itself set is not the configuration before: the database it read stays the one to program, and
+// the identity check commits the radio's identity again (a tool may hold it in fields, such as
+// the trunked radio model, or in a state its defaults set, such as the K6570's generation), so
+// that the items are decoded, and later saved, as the radio's.
 void RADIO_WINDOW::StepMapItems() {
     ShowStatus(StatusText(RADIO_STEP_MAP_ITEMS));
     progressBar->SetPercent(0);
     if (Reading()) {
+        const std::int32_t database =
+            databaseField_ != nullptr ? databaseField_->GetStoredValue(0) : 0;
         ResetAllFields(fieldList_);
+        if (databaseField_ != nullptr) databaseField_->SetStoredValue(database, 0);
+        CheckProductVersion(radioTypeText, radioTypeLength, databaseVersionText,
+                            databaseVersionLength);
         MapItemsToFields(mapList, CMD_READ_RADIO);
         dataFlags |= DATA_FLAG_CHANGED;
     } else {
@@ -498,6 +507,12 @@ void RADIO_WINDOW::AcceptIdentity(const MSG_RECORD& reply) {
     }
     CopyText(radioTypeText, radioTypeLength, radioType);
     CopyText(databaseVersionText, databaseVersionLength, Decoded(hex[2]));
+    // A radio the configuration is not for is left as it is, and the identity check does not
+    // get to take its model over.
+    if (Programming() && CheckProgramTarget(radioTypeText, radioTypeLength) != 0) {
+        Post(CMD_EXIT);
+        return;
+    }
     if (CheckProductVersion(radioTypeText, radioTypeLength, databaseVersionText,
                             databaseVersionLength) != 1) {
         ReportOkMessage("%s",

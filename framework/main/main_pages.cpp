@@ -1,6 +1,7 @@
 #include "framework/main/main_pages.h"
 
 #include "framework/event_codes.h"
+#include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_item.h"
 #include "framework/forms/form_print.h"
 #include "framework/forms/form_window.h"
@@ -46,19 +47,24 @@ void PrintOnePage(int n) {
 
 }  // namespace
 
-int FinalValidation() {
+int FinalValidation(int* refusedPage) {
     const APPLICATION_PROFILE& profile = GetApplicationProfile();
     finalValidationActive = 1;
     int result = 0;
     for (int n = 0; n < MainPageCount() && result == 0; ++n) {
         if (profile.pages[n].validated) result = ValidateOnePage(n);
+        if (result != 0 && refusedPage != nullptr) *refusedPage = n;
     }
     finalValidationActive = 0;
     return result;
 }
 
 void PrintAllPages() {
-    for (int n = 0; n < MainPageCount(); ++n) PrintOnePage(n);
+    const APPLICATION_PROFILE& profile = GetApplicationProfile();
+    const bool openOnly = accessLevelCount > 1;
+    for (int n = 0; n < MainPageCount(); ++n) {
+        if (!openOnly || PageIsOpen(profile.pages[n].title) != 0) PrintOnePage(n);
+    }
     if (const char* problem = PrinterProblemText(BiosPrinterStatus(printerPort))) {
         ReportOkMessage("%s", problem);
     }

@@ -5,11 +5,13 @@
 #pragma once
 
 // finalValidationActive is 1 meanwhile. 0 when every validated page passed; -1 at the first page
-// with a refused field, whose message is then queued for the main window to show; the pages
-// after it are not built.
-int FinalValidation();
+// with a refused field, whose message is then queued for the main window to show, and whose
+// number refusedPage gets (when given); the pages after it are not built. A page is validated
+// whether or not its Edit item can be chosen: what the user may not open is checked all the same.
+int FinalValidation(int* refusedPage = nullptr);
 
 // Every page in Edit order is printed through the spooler; then a printer that cannot print now
 // is reported once ("ERROR! Printer I/O Error", "... not selected", "... not Ready"), and the
-// printouts wait for it.
+// printouts wait for it. A tool with access levels prints only the pages whose Edit items can be
+// chosen: what the level or the model keeps shut is not given away on paper either.
 void PrintAllPages();

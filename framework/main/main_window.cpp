@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/event_codes.h"
+#include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_item.h"
 #include "framework/files/data_file.h"
 #include "framework/forms/colour_manager.h"
@@ -369,14 +370,30 @@ int MAIN_WINDOW::OpenPage(int n) {
 
 bool MAIN_WINDOW::Validated(bool save) {
     SetStatus(MAIN_VALIDATION_INITIATED);
-    const int result = FinalValidation();
+    int refused = -1;
+    const int result = FinalValidation(&refused);
     if (save) SetStatus(MAIN_VALIDATION_ENDED);
     if (result != 0) {
         SetStatus(MAIN_VALIDATION_ERROR);
+        NameRefusedPage(refused);
         return false;
     }
     SetStatus(MAIN_VALIDATION_FINISHED);
     return true;
+}
+
+// The refused field's own message does not say where the field is, and the page is gone by the
+// time it shows: the note after it names the page, and says so when the user cannot open it.
+void MAIN_WINDOW::NameRefusedPage(int n) {
+    if (n < 0 || n >= MainPageCount() || kitWindowManager == nullptr) return;
+    const char* title = GetApplicationProfile().pages[n].title;
+    validationNote = std::string(MAIN_VALIDATION_PAGE_NOTE) + title + "'.";
+    if (PageIsOpen(title) == 0) validationNote += MAIN_VALIDATION_SHUT_PAGE;
+    KIT_EVENT note;
+    note.type = CMD_SHOW_FIELD_MESSAGE;
+    note.rawCode = CMD_SHOW_FIELD_MESSAGE;
+    note.data = const_cast<char*>(validationNote.c_str());
+    KitEventPut(*kitWindowManager->eventManager, note);
 }
 
 bool MAIN_WINDOW::MayDropData() {

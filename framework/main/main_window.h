@@ -28,6 +28,12 @@ inline constexpr const char* MAIN_VALIDATION_INITIATED = "Final Validation Initi
 inline constexpr const char* MAIN_VALIDATION_ENDED = "Final Validation Ended";
 inline constexpr const char* MAIN_VALIDATION_ERROR = "Final Validation Error - Mapping aborted";
 inline constexpr const char* MAIN_VALIDATION_FINISHED = "Final Validation Finished - Mapping now";
+// The note after a refused field's message: this, the page's title, "'.", and for a page whose
+// Edit item cannot be chosen MAIN_VALIDATION_SHUT_PAGE.
+inline constexpr const char* MAIN_VALIDATION_PAGE_NOTE =
+    "NOTE! The Final Validation stopped on the page '";
+inline constexpr const char* MAIN_VALIDATION_SHUT_PAGE =
+    " Its Edit entry is not open at this access level or for this radio model.";
 inline constexpr const char* MAIN_DATA_LOST_WARNING =
     "WARNING!  Current Data may have changed and will be lost if you continue.";
 inline constexpr const char* MAIN_SHELL_HEAP_ERROR = "ERROR! Not enough heap for DOS shell";
@@ -57,6 +63,9 @@ class MAIN_WINDOW : public KIT_WINDOW {
     std::string startDirectory;
     // The text of the last save message; the status line shows it uncopied.
     std::string messageText;
+    // The note that names the page a final validation stopped on; its queued event shows it
+    // uncopied.
+    std::string validationNote;
     std::uint8_t reopenEditMenu = 0;
     KIT_MENU_BAR_ITEM* editMenuItem = nullptr;
     // The colours the kit had before the settings were applied, for the colour manager: the
@@ -106,6 +115,7 @@ class MAIN_WINDOW : public KIT_WINDOW {
 
     // The final validation with its status texts: true when every page passed.
     bool Validated(bool save);
+    void NameRefusedPage(int n);
     // Asks before the changed configuration is dropped: true to go on.
     bool MayDropData();
     // Every field to its default, and what the tool sets up after that.

@@ -1,10 +1,13 @@
 // The simulated radio on a pseudo-terminal, for the end-to-end test to point KPROG_COM1 at. It
-// holds its factory item and the items of a data file (read with its own small reader, never the
+// holds its factory items and the items of a data file (read with its own small reader, never the
 // program's), prints the slave's path on one line, and serves until SIGTERM or SIGINT; then it
 // writes the items it holds, in the order a programming wrote them (else its own), as a data file
 // with its own small writer, so that the test can compare them with what the program saved.
 //
-// Usage: radio_on_pty ITEMS.dat DUMP.dat
+// Usage: radio_on_pty [--radio TYPE VERSION] [--factory ITEM HEX]... ITEMS.dat DUMP.dat
+// --radio gives the radio type and database version it reports and dumps (a K6580, 0104, without
+// it); each --factory an item it holds from the factory unless the data file has it, its bytes in
+// hex (without any, the K6580's item 15); with --radio the radio refuses writes to them.
 #include <poll.h>
 #include <signal.h>
 
@@ -12,8 +15,10 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,8 +102,12 @@ std::string Group(int item, const std::vector<std::uint8_t>& bytes) {
     return out + '\0';
 }
 
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
 bool WriteItems(const std::string& path, const SimulatedRadio& radio) {
-    std::string out = Group(0, {'K', '6', '5', '8', '0'}) + Group(0, {'0', '1', '0', '4'});
+    std::string out = Group(0, Bytes(radio.radioType)) + Group(0, Bytes(radio.databaseVersion));
     const std::vector<int>& order = radio.written.empty() ? radio.order : radio.written;
     for (int item : order) {
         const auto found = radio.items.find(item);
@@ -109,19 +118,65 @@ bool WriteItems(const std::string& path, const SimulatedRadio& radio) {
     return static_cast<bool>(file);
 }
 
+// The bytes of a hex text, or none when it is not one.
+bool HexBytes(const std::string& text, std::vector<std::uint8_t>& bytes) {
+    if (text.size() % 2 != 0) return false;
+    for (std::size_t at = 0; at < text.size(); at += 2) {
+        const int byte = Byte(text, at);
+        if (byte < 0) return false;
+        bytes.push_back(static_cast<std::uint8_t>(byte));
+    }
+    return true;
+}
+
+struct OPTIONS {
+    bool identity = false;
+    std::map<int, std::vector<std::uint8_t>> factory;
+    std::vector<std::string> files;
+};
+
+bool ReadOptions(int argc, char** argv, SimulatedRadio& radio, OPTIONS& options) {
+    for (int k = 1; k < argc; ++k) {
+        const std::string option = argv[k];
+        if (option == "--radio" && k + 2 < argc) {
+            radio.radioType = argv[++k];
+            radio.databaseVersion = argv[++k];
+            options.identity = true;
+        } else if (option == "--factory" && k + 2 < argc) {
+            const int item = std::atoi(argv[++k]);
+            std::vector<std::uint8_t> bytes;
+            if (item <= 0 || item > 255 || !HexBytes(argv[++k], bytes)) return false;
+            options.factory[item] = bytes;
+        } else {
+            options.files.push_back(option);
+        }
+    }
+    if (options.factory.empty()) options.factory[15] = FACTORY_ITEM_15;
+    return options.files.size() == 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: radio_on_pty ITEMS.dat DUMP.dat\n");
+    SimulatedRadio radio;
+    OPTIONS options;
+    if (!ReadOptions(argc, argv, radio, options)) {
+        std::fprintf(stderr,
+                     "usage: radio_on_pty [--radio TYPE VERSION] [--factory ITEM HEX]... "
+                     "ITEMS.dat DUMP.dat\n");
         return 2;
     }
-    SimulatedRadio radio;
-    if (radio.DeviceName().empty() || !ReadItems(argv[1], radio)) {
-        std::fprintf(stderr, "radio_on_pty: no pseudo-terminal, or %s cannot be read\n", argv[1]);
+    const std::string& itemsFile = options.files[0];
+    if (radio.DeviceName().empty() || !ReadItems(itemsFile, radio)) {
+        std::fprintf(stderr, "radio_on_pty: no pseudo-terminal, or %s cannot be read\n",
+                     itemsFile.c_str());
         return 1;
     }
-    if (radio.items.count(15) == 0) radio.SetItem(15, FACTORY_ITEM_15);
+    // A radio's own items are kept as a file has them, and it refuses to have them written.
+    for (const auto& [item, bytes] : options.factory) {
+        if (radio.items.count(item) == 0) radio.SetItem(item, bytes);
+        if (options.identity) radio.readOnly.insert(item);
+    }
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
     std::printf("%s\n", radio.DeviceName().c_str());
@@ -131,5 +186,5 @@ int main(int argc, char** argv) {
         pollfd wait{radio.MasterDescriptor(), POLLIN, 0};
         poll(&wait, 1, 10);
     }
-    return WriteItems(argv[2], radio) ? 0 : 1;
+    return WriteItems(options.files[1], radio) ? 0 : 1;
 }

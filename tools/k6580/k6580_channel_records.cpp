@@ -232,7 +232,7 @@ void DecodeCodes(const K6580_CHANNEL_PAGE& page, int row, const CHANNEL_RECORD& 
     const int codes = record.Byte(CODES_BYTE);
     (*page.txCodeNum)->SetStoredValue(codes & 0x0F, row);
     const int repeater = codes >> 4;
-    char text[4] = "N";
+    char text[12] = "N";
     if (repeater != NO_REPEATER) std::snprintf(text, sizeof text, "%d", repeater);
     SetText(*page.repNum, text, row);
 }

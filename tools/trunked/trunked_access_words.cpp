@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "framework/files/ini_file.h"
+#include "framework/forms/password_window.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
 
@@ -270,6 +271,11 @@ const ACCESS_WORD_TABLE& AccessWords() {
 std::int16_t NoteAccessWord(const char* typed) {
     enteredAccessEntry = static_cast<std::int16_t>(MatchAccessWord(runTable, typed));
     return enteredAccessEntry >= 0 ? runTable.entries[enteredAccessEntry].level : 0;
+}
+
+std::int16_t MatchPasswordWord(const char* typed) {
+    const std::int16_t level = NoteAccessWord(typed);
+    return enteredAccessEntry >= 0 ? level : PASSWORD_NO_LEVEL;
 }
 
 int ServiceAccess() {

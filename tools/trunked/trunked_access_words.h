@@ -57,6 +57,9 @@ extern std::int16_t enteredAccessEntry;
 // The password window's part: enteredAccessEntry := the run's table's match of the typed word.
 // Answers the matched entry's level, or 0.
 std::int16_t NoteAccessWord(const char* typed);
+// The password window's matcher over the run's table: NoteAccessWord, answering the level of
+// the entry the text matched, or PASSWORD_NO_LEVEL (-1) for an empty or a wrong text.
+std::int16_t MatchPasswordWord(const char* typed);
 // The service access of the identity check: 1, 2 or 3 when the word of level 2, 4 or 6 was
 // typed, else 0.
 int ServiceAccess();

@@ -1,12 +1,17 @@
 #include "tools/trunked/trunked_field_table.h"
 
+#include "tools/trunked/trunked_acquisition.h"
 #include "tools/trunked/trunked_channel_blocks.h"
+#include "tools/trunked/trunked_conventional.h"
+#include "tools/trunked/trunked_data_parameters.h"
+#include "tools/trunked/trunked_dialling_dtmf.h"
 #include "tools/trunked/trunked_fleet_parameters.h"
 #include "tools/trunked/trunked_lookup_table.h"
 #include "tools/trunked/trunked_model_rule.h"
 #include "tools/trunked/trunked_network.h"
 #include "tools/trunked/trunked_own_fleet.h"
 #include "tools/trunked/trunked_own_numbers.h"
+#include "tools/trunked/trunked_presets.h"
 #include "tools/trunked/trunked_specifications.h"
 #include "tools/trunked/trunked_unit_identity.h"
 
@@ -339,31 +344,31 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  29 */ Integer("numRngForGpCallsHighVal", &numRngForGpCallsHighVal, 0, Provided("MinNumRngForGpCallsHighVal", MinNumRngForGpCallsHighVal), Provided("MaxNumRngForGpCallsHighVal", MaxNumRngForGpCallsHighVal), 1),
     // Unit - Acquisition Data
     /*  30 */ Array("acqAuthrn", &acqAuthrn, 2, 8, 0, 0),
-    /*  31 */ Enum("acqAuthrn_type", &acqAuthrn_type, AUTHORISATION_TYPES, 0, 7).In(&acqAuthrn).Checked("CheckAcqAuthrnType"),
-    /*  32 */ Integer("acqAuthrn_code", &acqAuthrn_code, 0, 0, Provided("MaxAcqAuthrnCode"), 1).In(&acqAuthrn),
+    /*  31 */ Enum("acqAuthrn_type", &acqAuthrn_type, AUTHORISATION_TYPES, 0, 7).In(&acqAuthrn).Checked("CheckAcqAuthrnType", CheckAcqAuthrnType),
+    /*  32 */ Integer("acqAuthrn_code", &acqAuthrn_code, 0, 0, Provided("MaxAcqAuthrnCode", MaxAcqAuthrnCode), 1).In(&acqAuthrn),
     /*  33 */ Array("nddPrefData", &nddPrefData, 3, 4, 0, 0),
-    /*  34 */ Integer("nddPrefData_fldLen", &nddPrefData_fldLen, 1, 1, Provided("MaxNddPrefDataFldLen"), 1).In(&nddPrefData),
+    /*  34 */ Integer("nddPrefData_fldLen", &nddPrefData_fldLen, 1, 1, Provided("MaxNddPrefDataFldLen", MaxNddPrefDataFldLen), 1).In(&nddPrefData),
     /*  35 */ Integer("nddPrefData_priority", &nddPrefData_priority, 10, 1, 10, 1).In(&nddPrefData),
-    /*  36 */ Integer("nddPrefData_value", &nddPrefData_value, 1, 0, Provided("MaxNddPrefDataValue"), 1).In(&nddPrefData),
-    /*  37 */ Integer("homeZone", &homeZone, 0, 0, Provided("MaxHomeZone"), 1),
+    /*  36 */ Integer("nddPrefData_value", &nddPrefData_value, 1, 0, Provided("MaxNddPrefDataValue", MaxNddPrefDataValue), 1).In(&nddPrefData),
+    /*  37 */ Integer("homeZone", &homeZone, 0, 0, Provided("MaxHomeZone", MaxHomeZone), 1),
     // Unit - Preset Calls
     /*  38 */ Array("presetNum", &presetNum, 3, 100, 0, 0),
-    /*  39 */ Integer("presetNum_num", &presetNum_num, Provided("DefaultPresetNumNum"), 0, 99, 1).In(&presetNum).Notified("CheckPresetNumNum"),
-    /*  40 */ String("presetNum_label", &presetNum_label, "", 8).In(&presetNum).Notified("CheckPresetNumLabel"),
-    /*  41 */ String("presetNum_callStr", &presetNum_callStr, "", 31).In(&presetNum).Checked("CheckPresetNumCallStr").Notified("CheckPresetRowLimit"),
-    /*  42 */ Integer("quickAccesskey1", &quickAccesskey1, 0, 0, 9, 1).Notified("CheckQuickAccesskey1"),
-    /*  43 */ Integer("quickAccesskey2", &quickAccesskey2, 0, 0, 9, 1).Notified("CheckQuickAccesskey2"),
+    /*  39 */ Integer("presetNum_num", &presetNum_num, Provided("DefaultPresetNumNum", DefaultPresetNumNum), 0, 99, 1).In(&presetNum).Notified("CheckPresetNumNum", CheckPresetNumNum),
+    /*  40 */ String("presetNum_label", &presetNum_label, "", 8).In(&presetNum).Notified("CheckPresetNumLabel", CheckPresetNumLabel),
+    /*  41 */ String("presetNum_callStr", &presetNum_callStr, "", 31).In(&presetNum).Checked("CheckPresetNumCallStr", CheckPresetNumCallStr).Notified("CheckPresetRowLimit", CheckPresetRowLimit),
+    /*  42 */ Integer("quickAccesskey1", &quickAccesskey1, 0, 0, 9, 1).Notified("CheckQuickAccesskey1", CheckQuickAccesskey1),
+    /*  43 */ Integer("quickAccesskey2", &quickAccesskey2, 0, 0, 9, 1).Notified("CheckQuickAccesskey2", CheckQuickAccesskey2),
     // Unit - Status Labels
     /*  44 */ Array("statLabels", &statLabels, 2, 30, 0, 0),
-    /*  45 */ Integer("statLabels_num", &statLabels_num, Provided("DefaultStatLabelsNum"), 1, 30, 1).In(&statLabels).Notified("CheckStatLabelsNum"),
-    /*  46 */ String("statLabels_msg", &statLabels_msg, ProvidedText("DefaultStatLabelsMsg"), 8).In(&statLabels).Notified("CheckStatLabelsMsg"),
+    /*  45 */ Integer("statLabels_num", &statLabels_num, Provided("DefaultStatLabelsNum", DefaultStatLabelsNum), 1, 30, 1).In(&statLabels).Notified("CheckStatLabelsNum", CheckStatLabelsNum),
+    /*  46 */ String("statLabels_msg", &statLabels_msg, ProvidedText("DefaultStatLabelsMsg", DefaultStatLabelsMsg), 8).In(&statLabels).Notified("CheckStatLabelsMsg", CheckStatLabelsMsg),
     // Unit - Conventional Channels
-    /*  47 */ Butt("txInhibitOnBusy", &txInhibitOnBusy, ENABLED_1_DISABLED_0, 1, 13).Notified("OnTxInhibitOnBusyChanged"),
+    /*  47 */ Butt("txInhibitOnBusy", &txInhibitOnBusy, ENABLED_1_DISABLED_0, 1, 13).Notified("OnTxInhibitOnBusyChanged", OnTxInhibitOnBusyChanged),
     /*  48 */ Butt("accessConvenchannel", &accessConvenchannel, ENABLED_1_DISABLED_0, 1, 13),
     /*  49 */ Array("convChan", &convChan, 5, 10, 0, 0),
-    /*  50 */ Integer("convChan_accessNum", &convChan_accessNum, Provided("DefaultConvChanAccessNum"), 101, Provided("MaxConvChanAccessNum"), 1).In(&convChan).Notified("CheckConvChanAccessNum"),
-    /*  51 */ Integer("convChan_rxFreq", &convChan_rxFreq, 0, Provided("MinConvChanRxFreq"), Provided("MaxConvChanRxFreq"), 1).Unit(MHZ, 5).In(&convChan).Notified("CheckConvChanRxFreq"),
-    /*  52 */ Integer("convChan_txFreq", &convChan_txFreq, 0, Provided("MinConvChanTxFreq"), Provided("MaxConvChanTxFreq"), 1).Unit(MHZ, 5).In(&convChan).Notified("CheckConvChanTxFreq"),
+    /*  50 */ Integer("convChan_accessNum", &convChan_accessNum, Provided("DefaultConvChanAccessNum", DefaultConvChanAccessNum), 101, Provided("MaxConvChanAccessNum", MaxConvChanAccessNum), 1).In(&convChan).Notified("CheckConvChanAccessNum", CheckConvChanAccessNum),
+    /*  51 */ Integer("convChan_rxFreq", &convChan_rxFreq, 0, Provided("MinConvChanRxFreq", MinConvChanRxFreq), Provided("MaxConvChanRxFreq", MaxConvChanRxFreq), 1).Unit(MHZ, 5).In(&convChan).Notified("CheckConvChanRxFreq", CheckConvChanRxFreq),
+    /*  52 */ Integer("convChan_txFreq", &convChan_txFreq, 0, Provided("MinConvChanTxFreq", MinConvChanTxFreq), Provided("MaxConvChanTxFreq", MaxConvChanTxFreq), 1).Unit(MHZ, 5).In(&convChan).Notified("CheckConvChanTxFreq", CheckConvChanTxFreq),
     /*  53 */ Butt("convChan_txPower", &convChan_txPower, HIGH_1_LOW_0_OFF_2, 1, 7).In(&convChan),
     /*  54 */ Butt("convChan_siglng", &convChan_siglng, OFF_0_ON_1, 0, 3).In(&convChan),
     // Unit - Dialling Facilities
@@ -373,7 +378,7 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  58 */ Butt("interfleetGpCalls", &interfleetGpCalls, DISABLED_255_ENABLED_0, 255, 13),
     /*  59 */ Butt("alliCalls", &alliCalls, DISABLED_1_ENABLED_0, 1, 13),
     /*  60 */ Butt("ntOpServCalls", &ntOpServCalls, DISABLED_1_ENABLED_0, 1, 13),
-    /*  61 */ Butt("abbrevDial", &abbrevDial, DISABLED_1_ENABLED_0, 0, 13).Notified("OnAbbrevDialChanged"),
+    /*  61 */ Butt("abbrevDial", &abbrevDial, DISABLED_1_ENABLED_0, 0, 13).Notified("OnAbbrevDialChanged", OnAbbrevDialChanged),
     /*  62 */ Integer("abbrevDiallingLmt", &abbrevDiallingLmt, 49, 0, 49, 1),
     /*  63 */ Butt("statusCalls", &statusCalls, ENABLED_0_DISABLED_1, 0, 13),
     /*  64 */ Butt("divertOwnCalls", &divertOwnCalls, ENABLED_0_DISABLED_1, 0, 13),
@@ -381,26 +386,26 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /*  66 */ Butt("dontDisturb", &dontDisturb, ENABLED_0_DISABLED_1, 0, 13),
     /*  67 */ Butt("drctDespCalls", &drctDespCalls, DISABLED_0_ENABLED_1, 0, 13),
     // Unit - Miscellaneous Controls
-    /*  68 */ Enum("pgm1KeyFcn", &pgm1KeyFcn, PGM1_KEY_FUNCTIONS, 2, 25).Notified("CheckPgm1KeyFcn"),
+    /*  68 */ Enum("pgm1KeyFcn", &pgm1KeyFcn, PGM1_KEY_FUNCTIONS, 2, 25).Notified("CheckPgm1KeyFcn", CheckPgm1KeyFcn),
     /*  69 */ Enum("pgm1KeyAction", &pgm1KeyAction, KEY_ACTIONS, 0, 11),
-    /*  70 */ String("pgm1KeyCallStr", &pgm1KeyCallStr, "", 31).Checked("CheckPgm1KeyCallStr"),
-    /*  71 */ Enum("pgm2KeyFcn", &pgm2KeyFcn, PGM2_KEY_FUNCTIONS, 4, 25).Notified("CheckPgm2KeyFcn"),
+    /*  70 */ String("pgm1KeyCallStr", &pgm1KeyCallStr, "", 31).Checked("CheckPgm1KeyCallStr", CheckPgm1KeyCallStr),
+    /*  71 */ Enum("pgm2KeyFcn", &pgm2KeyFcn, PGM2_KEY_FUNCTIONS, 4, 25).Notified("CheckPgm2KeyFcn", CheckPgm2KeyFcn),
     /*  72 */ Enum("pgm2KeyAction", &pgm2KeyAction, KEY_ACTIONS, 0, 11),
-    /*  73 */ String("pgm2KeyCallStr", &pgm2KeyCallStr, "", 31).Checked("CheckPgm2KeyCallStr"),
+    /*  73 */ String("pgm2KeyCallStr", &pgm2KeyCallStr, "", 31).Checked("CheckPgm2KeyCallStr", CheckPgm2KeyCallStr),
     /*  74 */ Enum("auxKeyOpn", &auxKeyOpn, AUX_KEY_OPERATIONS, 0, 11),
     /*  75 */ Enum("auxActiveState", &auxActiveState, AUX_ACTIVE_STATES, 0, 11),
-    /*  76 */ String("ecrCallStr", &ecrCallStr, "", 31).Checked("CheckEcrCallStr"),
+    /*  76 */ String("ecrCallStr", &ecrCallStr, "", 31).Checked("CheckEcrCallStr", CheckEcrCallStr),
     /*  77 */ Enum("callbackFclty", &callbackFclty, ENABLED_1_DISABLED_0, 1, 15),
     /*  78 */ Enum("toneSet", &toneSet, TONE_SETS, 0, 15),
-    /*  79 */ Enum("allConBeeps", &allConBeeps, ENABLED_1_DISABLED_0, 1, 15).Notified("OnAllConBeepsChanged"),
+    /*  79 */ Enum("allConBeeps", &allConBeeps, ENABLED_1_DISABLED_0, 1, 15).Notified("OnAllConBeepsChanged", OnAllConBeepsChanged),
     /*  80 */ Enum("keyConBeeps", &keyConBeeps, ENABLED_1_DISABLED_0, 1, 15),
-    /*  81 */ String("pwrUpMsg1", &pwrUpMsg1, "VEKT ELECTRONICS", 16).Notified("CheckPwrUpMsg1"),
-    /*  82 */ String("pwrUpMsg2", &pwrUpMsg2, "    K6560 II    ", 16).Notified("CheckPwrUpMsg2"),
+    /*  81 */ String("pwrUpMsg1", &pwrUpMsg1, "VEKT ELECTRONICS", 16).Notified("CheckPwrUpMsg1", CheckPwrUpMsg1),
+    /*  82 */ String("pwrUpMsg2", &pwrUpMsg2, "    K6560 II    ", 16).Notified("CheckPwrUpMsg2", CheckPwrUpMsg2),
     /*  83 */ Enum("testModeOnPwrUp", &testModeOnPwrUp, TEST_MODES, 1, 15),
     /*  84 */ Enum("bkLighting", &bkLighting, BACKLIGHTINGS, 0, 9),
     /*  85 */ Integer("backlightingTimer", &backlightingTimer, 3, 3, 30, 1),
     /*  86 */ Integer("valueOfInfoInRqr", &valueOfInfoInRqr, 0, 0, 32767, 1),
-    /*  87 */ Enum("optBrdType", &optBrdType, OPTION_BOARDS, 0, 22).Notified("CheckOptBrdType"),
+    /*  87 */ Enum("optBrdType", &optBrdType, OPTION_BOARDS, 0, 22).Notified("CheckOptBrdType", CheckOptBrdType),
     /*  88 */ Enum("handsetTimer", &handsetTimer, HANDSET_TIMERS, 20, 15),
     // Unit - Lookup Table for 5 Digit Interfleet Calls
     /*  89 */ Array("lookupTable", &lookupTable, 5, 20, 0, 0),
@@ -419,7 +424,7 @@ constexpr FIELD_ROW trunkedFieldTable[TRUNKED_FIELD_COUNT] = {
     /* 100 */ Enum("shortDataMessage", &shortDataMessage, ENABLED_1_DISABLED_0, 1, 13),
     /* 101 */ Integer("tGI", &tGI, 5, 0, 16, 1),
     /* 102 */ Integer("tGG", &tGG, 10, 1, 30, 1),
-    /* 103 */ String("SDMDespCallStr", &SDMDespCallStr, "", 31).Checked("CheckSDMDespCallStr"),
+    /* 103 */ String("SDMDespCallStr", &SDMDespCallStr, "", 31).Checked("CheckSDMDespCallStr", CheckSDMDespCallStr),
     // Own Fleet Identity
     /* 104 */ String("interPrefixStringIndFt", &interPrefixStringIndFt, "200200120", 10).Checked("CheckInterPrefixStringIndFt", CheckInterPrefixStringIndFt),
     /* 105 */ Integer("ftNumPref", &ftNumPref, 200, 200, 327, 1).Notified("CheckFtNumPref", CheckFtNumPref),

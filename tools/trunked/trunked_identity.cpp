@@ -1,8 +1,10 @@
 #include "tools/trunked/trunked_identity.h"
 
 #include <cstring>
+#include <string>
 
 #include "framework/fields/fi_enum.h"
+#include "framework/report_message.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_model_rule.h"
 
@@ -68,6 +70,17 @@ int CheckTrunkedProductVersion(const char* product, int productLength, const cha
     if (model == nullptr || database < 0) return 0;
     CommitIdentity(*model, database);
     return 1;
+}
+
+int CheckTrunkedProgramTarget(const char* product, int productLength) {
+    const TRUNKED_MODEL* radio = ModelOfProduct(product, productLength);
+    const TRUNKED_MODEL* configured = FindModel(static_cast<std::int16_t>(radioModel->GetValue(0)));
+    if (radio == nullptr || configured == nullptr || radio == configured) return 0;
+    const std::string text = std::string("ERROR! The radio is a ") + radio->name +
+                             ", but this configuration is for a " + configured->name +
+                             ". Nothing has been programmed.";
+    ReportOkMessage("%s", text.c_str());
+    return -1;
 }
 
 int GetModelIdText(char* text) {

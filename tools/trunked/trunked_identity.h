@@ -26,18 +26,20 @@ extern std::int16_t databaseVersion;
 extern std::int16_t dtmfBoardFitted;
 
 // A model: its `radioModel` value, the identity text of its radios and data files (only the first
-// five characters are compared), its `configuration` value and its power-up line.
+// five characters are compared), its `configuration` value, its power-up line and its name as
+// the model choice shows it.
 struct TRUNKED_MODEL {
     std::int16_t model;
     const char* identity;
     std::int16_t configuration;
     const char* powerUpText;
+    const char* name;
 };
 
 inline constexpr TRUNKED_MODEL trunkedModels[] = {
-    {MODEL_K6590, "K6590sII", 1, "    K6590 II    "},
-    {MODEL_K6595, "K6595sII", 3, "    K6595 II    "},
-    {MODEL_K6560, "K6560sII", 0, "    K6560 II    "},
+    {MODEL_K6590, "K6590sII", 1, "    K6590 II    ", "K6590 II"},
+    {MODEL_K6595, "K6595sII", 3, "    K6595 II    ", "K6595 II"},
+    {MODEL_K6560, "K6560sII", 0, "    K6560 II    ", "K6560 II"},
 };
 inline constexpr int MODEL_PRODUCT_LENGTH = 5;
 
@@ -53,6 +55,13 @@ const TRUNKED_MODEL* FindModel(std::int16_t model);
 // changes nothing.
 int CheckTrunkedProductVersion(const char* product, int productLength, const char* version,
                                int versionLength);
+
+// Before a programming, with the radio's product text: a radio of another model than the
+// configuration's is refused with a message that names both, before the identity check could
+// take the radio's model over (nothing is written, the configuration keeps its model). 0 lets
+// the programming go on: the same model, no model chosen yet, or a product text of none of the
+// models, which the identity check then refuses.
+int CheckTrunkedProgramTarget(const char* product, int productLength);
 
 // The identity text of the `radioModel` choice into text (room for 9 bytes at least) and 0; -1
 // and nothing written for "Not Set". Either way dtmfBoardFitted := whether `optBrdType` is the

@@ -2,13 +2,18 @@
 
 #include "framework/items/map_string.h"
 #include "framework/items/radio_item.h"
+#include "tools/trunked/trunked_acquisition.h"
 #include "tools/trunked/trunked_block_codecs.h"
 #include "tools/trunked/trunked_channel_flags.h"
+#include "tools/trunked/trunked_conventional_codecs.h"
+#include "tools/trunked/trunked_data_parameter_codecs.h"
+#include "tools/trunked/trunked_dialling_dtmf.h"
 #include "tools/trunked/trunked_display_texts.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_lookup_table.h"
 #include "tools/trunked/trunked_network_codecs.h"
 #include "tools/trunked/trunked_own_fleet_codecs.h"
+#include "tools/trunked/trunked_preset_codecs.h"
 #include "tools/trunked/trunked_specifications.h"
 #include "tools/trunked/trunked_unit_identity_codecs.h"
 #include "tools/trunked/trunked_version_conversion.h"
@@ -138,13 +143,13 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /*  99 */ Codec(ENTRY_INTEGER, 108, 2, "numRngForGpCallsHighVal", 0).Decoded("DecodeNumRngForGpCallsHighVal", DecodeNumberRange).Encoded("EncodeNumRngForGpCallsHighVal", EncodeNumberRange),
     /* 100 */ Codec(ENTRY_INTEGER, 13, 2, "primeDespNum", 0).Decoded("DecodePrimeDespNum", DecodePrimeDespNum).Encoded("EncodePrimeDespNum", EncodePrimeDespNum),
     /* 101 */ Codec(ENTRY_INTEGER, 15, 3, "primeEmergAdrNumber", 0).Decoded("DecodePrimeEmergAdrNumber", DecodePrimeEmergAdrNumber).Encoded("EncodePrimeEmergAdrNumber", EncodePrimeEmergAdrNumber),
-    /* 102 */ Codec(ENTRY_INTEGER, 16, 16, "acqAuthrn_code", 0).Decoded("DecodeAcqAuthrnCode").Encoded("EncodeAcqAuthrnCode"),
-    /* 103 */ Codec(ENTRY_INTEGER, 59, 12, "nddPrefData_fldLen", 0).Decoded("DecodeNddPrefDataFldLen").Encoded("EncodeNddPrefDataFldLen"),
+    /* 102 */ Codec(ENTRY_INTEGER, 16, 16, "acqAuthrn_code", 0).Decoded("DecodeAcqAuthrnCode", DecodeAcqAuthrnCode).Encoded("EncodeAcqAuthrnCode", EncodeAcqAuthrnCode),
+    /* 103 */ Codec(ENTRY_INTEGER, 59, 12, "nddPrefData_fldLen", 0).Decoded("DecodeNddPrefDataFldLen", DecodeNddPrefDataFldLen).Encoded("EncodeNddPrefDataFldLen", EncodeNddPrefDataFldLen),
     /* 104 */ Bits(ENTRY_INTEGER, 82, 2, 0, 16, "homeZone", 0),
-    /* 105 */ Text(10, 1600, "presetNum_callStr", 0).Decoded("DecodePresetNumCallStr").Encoded("EncodePresetNumCallStr"),
-    /* 106 */ Text(134, 900, "presetNum_label", 0).Decoded("DecodePresetNumLabel").Encoded("EncodePresetNumLabel"),
-    /* 107 */ Codec(ENTRY_INTEGER, 152, 2, "quickAccesskey1", 0).Decoded("DecodeQuickAccesskey1").Encoded("EncodeQuickAccesskey1"),
-    /* 108 */ Codec(ENTRY_INTEGER, 152, 2, "quickAccesskey2", 0).Decoded("DecodeQuickAccesskey2").Encoded("EncodeQuickAccesskey2"),
+    /* 105 */ Text(10, 1600, "presetNum_callStr", 0).Decoded("DecodePresetNumCallStr", DecodePresetNumCallStr).Encoded("EncodePresetNumCallStr", EncodePresetNumCallStr),
+    /* 106 */ Text(134, 900, "presetNum_label", 0).Decoded("DecodePresetNumLabel", DecodePresetNumLabel).Encoded("EncodePresetNumLabel", EncodePresetNumLabel),
+    /* 107 */ Codec(ENTRY_INTEGER, 152, 2, "quickAccesskey1", 0).Decoded("DecodeQuickAccesskey1", DecodeQuickAccesskey1).Encoded("EncodeQuickAccesskey1", EncodeQuickAccesskey1),
+    /* 108 */ Codec(ENTRY_INTEGER, 152, 2, "quickAccesskey2", 0).Decoded("DecodeQuickAccesskey2", DecodeQuickAccesskey2).Encoded("EncodeQuickAccesskey2", EncodeQuickAccesskey2),
     /* 109 */ Bits(ENTRY_BUTT, 112, 2, 0, 1, "pabxCalls", 0),
     /* 110 */ Bits(ENTRY_BUTT, 112, 2, 11, 1, "pstnCalls", 0),
     /* 111 */ Bits(ENTRY_BUTT, 112, 2, 1, 1, "interfleetCalls", 0),
@@ -153,7 +158,7 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /* 114 */ Bits(ENTRY_BUTT, 112, 2, 9, 1, "ntOpServCalls", 0),
     /* 115 */ Bits(ENTRY_BUTT, 112, 2, 10, 1, "abbrevDial", 0),
     /* 116 */ Bits(ENTRY_INTEGER, 14, 1, 0, 8, "abbrevDiallingLmt", 0),
-    /* 117 */ Codec(ENTRY_BUTT, 112, 2, "statusCalls", ENCODE_ONLY).Encoded("EncodeItem112Bit2"),
+    /* 117 */ Codec(ENTRY_BUTT, 112, 2, "statusCalls", ENCODE_ONLY).Encoded("EncodeItem112Bit2", EncodeItem112Bit2),
     /* 118 */ Bits(ENTRY_BUTT, 112, 2, 7, 1, "statusCalls", 0),
     /* 119 */ Bits(ENTRY_BUTT, 112, 2, 5, 1, "divertOwnCalls", 0),
     /* 120 */ Bits(ENTRY_BUTT, 112, 2, 6, 1, "divertThirdPartyCalls", 0),
@@ -161,43 +166,43 @@ constexpr MAP_ROW trunkedItemMap[TRUNKED_MAP_COUNT] = {
     /* 122 */ Bits(ENTRY_BUTT, 109, 1, 1, 1, "drctDespCalls", 0),
     /* 123 */ Bits(ENTRY_ENUM, 117, 2, 8, 8, "pgm1KeyFcn", 0),
     /* 124 */ Bits(ENTRY_ENUM, 120, 2, 10, 1, "pgm1KeyAction", 0),
-    /* 125 */ Text(114, 96, "pgm1KeyCallStr", 0).Decoded("DecodePgm1KeyCallStr").Encoded("EncodePgm1KeyCallStr"),
+    /* 125 */ Text(114, 96, "pgm1KeyCallStr", 0).Decoded("DecodePgm1KeyCallStr", DecodePgm1KeyCallStr).Encoded("EncodePgm1KeyCallStr", EncodePgm1KeyCallStr),
     /* 126 */ Bits(ENTRY_ENUM, 117, 2, 0, 8, "pgm2KeyFcn", 0),
     /* 127 */ Bits(ENTRY_ENUM, 120, 2, 11, 1, "pgm2KeyAction", 0),
-    /* 128 */ Text(114, 96, "pgm2KeyCallStr", 0).Decoded("DecodePgm2KeyCallStr").Encoded("EncodePgm2KeyCallStr"),
+    /* 128 */ Text(114, 96, "pgm2KeyCallStr", 0).Decoded("DecodePgm2KeyCallStr", DecodePgm2KeyCallStr).Encoded("EncodePgm2KeyCallStr", EncodePgm2KeyCallStr),
     /* 129 */ Bits(ENTRY_ENUM, 120, 2, 3, 1, "auxKeyOpn", 0),
     /* 130 */ Bits(ENTRY_ENUM, 120, 2, 9, 1, "auxActiveState", 0),
-    /* 131 */ Text(114, 96, "ecrCallStr", 0).Decoded("DecodeEcrCallStr").Encoded("EncodeEcrCallStr"),
+    /* 131 */ Text(114, 96, "ecrCallStr", 0).Decoded("DecodeEcrCallStr", DecodeEcrCallStr).Encoded("EncodeEcrCallStr", EncodeEcrCallStr),
     /* 132 */ Bits(ENTRY_ENUM, 120, 2, 4, 1, "callbackFclty", 0),
     /* 133 */ Bits(ENTRY_ENUM, 126, 1, 0, 8, "toneSet", 0),
     /* 134 */ Bits(ENTRY_ENUM, 120, 2, 8, 1, "allConBeeps", 0),
-    /* 135 */ Codec(ENTRY_ENUM, 120, 2, "keyConBeeps", 0).Decoded("DecodeKeyConBeeps").Encoded("EncodeKeyConBeeps"),
-    /* 136 */ Text(131, 32, "pwrUpMsg1", 0).Decoded("DecodePwrUpMsg1").Encoded("EncodePwrUpMsg1"),
-    /* 137 */ Codec(ENTRY_ENUM, 127, 1, "testModeOnPwrUp", 0).Decoded("DecodeTestModeOnPwrUp").Encoded("EncodeTestModeOnPwrUp"),
-    /* 138 */ Codec(ENTRY_ENUM, 120, 2, "bkLighting", 0).Decoded("DecodeBkLighting").Encoded("EncodeBkLighting"),
+    /* 135 */ Codec(ENTRY_ENUM, 120, 2, "keyConBeeps", 0).Decoded("DecodeKeyConBeeps", DecodeKeyConBeeps).Encoded("EncodeKeyConBeeps", EncodeKeyConBeeps),
+    /* 136 */ Text(131, 32, "pwrUpMsg1", 0).Decoded("DecodePwrUpMsg1", DecodePwrUpMsg1).Encoded("EncodePwrUpMsg1", EncodePwrUpMsg1),
+    /* 137 */ Codec(ENTRY_ENUM, 127, 1, "testModeOnPwrUp", 0).Decoded("DecodeTestModeOnPwrUp", DecodeTestModeOnPwrUp).Encoded("EncodeTestModeOnPwrUp", EncodeTestModeOnPwrUp),
+    /* 138 */ Codec(ENTRY_ENUM, 120, 2, "bkLighting", 0).Decoded("DecodeBkLighting", DecodeBkLighting).Encoded("EncodeBkLighting", EncodeBkLighting),
     /* 139 */ Bits(ENTRY_INTEGER, 136, 1, 0, 8, "backlightingTimer", 0),
     /* 140 */ Bits(ENTRY_INTEGER, 40, 2, 0, 16, "valueOfInfoInRqr", 0),
-    /* 141 */ Codec(ENTRY_ENUM, 129, 1, "optBrdType", 0).Decoded("DecodeOptBrdType").Encoded("EncodeOptBrdType"),
+    /* 141 */ Codec(ENTRY_ENUM, 129, 1, "optBrdType", 0).Decoded("DecodeOptBrdType", DecodeOptBrdType).Encoded("EncodeOptBrdType", EncodeOptBrdType),
     /* 142 */ Bits(ENTRY_ENUM, 104, 1, 0, 8, "handsetTimer", 0),
     /* 143 */ Codec(ENTRY_INTEGER, 11, 140, "lookupTable_numPref", 0).Decoded("DecodeLookupTableNumPref", DecodeLookupTableNumPref).Encoded("EncodeLookupTableNumPref", EncodeLookupTableNumPref),
-    /* 144 */ Codec(ENTRY_INTEGER, 150, 10, "transmitKeyDelay", 0).Decoded("DecodeTransmitKeyDelay").Encoded("EncodeTransmitKeyDelay"),
-    /* 145 */ Codec(ENTRY_INTEGER, 150, 10, "interdigitTxHoldTime", 0).Decoded("DecodeInterdigitTxHoldTime").Encoded("EncodeInterdigitTxHoldTime"),
-    /* 146 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationDigit", 0).Decoded("DecodeMiniToneDurationDigit").Encoded("EncodeMiniToneDurationDigit"),
-    /* 147 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationStarHash", 0).Decoded("DecodeMiniToneDurationStarHash").Encoded("EncodeMiniToneDurationStarHash"),
-    /* 148 */ Codec(ENTRY_INTEGER, 150, 10, "miniIntertoneGap", 0).Decoded("DecodeMiniIntertoneGap").Encoded("EncodeMiniIntertoneGap"),
-    /* 149 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit1"),
-    /* 150 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit0"),
-    /* 151 */ Codec(ENTRY_BUTT, 125, 1, "txInhibitOnBusy", 0).Decoded("DecodeTxInhibitOnBusy").Encoded("EncodeTxInhibitOnBusy"),
-    /* 152 */ Codec(ENTRY_BUTT, 154, 1, "accessConvenchannel", 0).Decoded("DecodeAccessConvenchannel").Encoded("EncodeAccessConvenchannel"),
-    /* 153 */ Codec(ENTRY_INTEGER, 110, 60, "convChan_rxFreq", 0).Decoded("DecodeConvChanRxFreq").Encoded("EncodeConvChanRxFreq"),
-    /* 154 */ Codec(ENTRY_INTEGER, 110, 60, "convChan_txFreq", 0).Decoded("DecodeConvChanTxFreq").Encoded("EncodeConvChanTxFreq"),
-    /* 155 */ Codec(ENTRY_BUTT, 110, 60, "convChan_txPower", 0).Decoded("DecodeConvChanTxPower").Encoded("EncodeConvChanTxPower"),
-    /* 156 */ Codec(ENTRY_BUTT, 110, 60, "convChan_siglng", 0).Decoded("DecodeConvChanSiglng", DecodeConvChanSiglng).Encoded("EncodeConvChanSiglng"),
-    /* 157 */ Bits(ENTRY_ENUM, 156, 1, 0, 1, "shortDataMessage", 0).Encoded("EncodeShortDataMessage"),
-    /* 158 */ Codec(ENTRY_INTEGER, 68, 1, "tGI", 0).Decoded("DecodeTGI").Encoded("EncodeTGI"),
-    /* 159 */ Codec(ENTRY_INTEGER, 69, 1, "tGG", 0).Decoded("DecodeTGG").Encoded("EncodeTGG"),
-    /* 160 */ Text(114, 96, "SDMDespCallStr", 0).Decoded("DecodeSDMDespCallStr").Encoded("EncodeSDMDespCallStr"),
-    /* 161 */ Text(135, 270, "statLabels_msg", 0).Decoded("DecodeStatLabelsMsg", DecodeStatLabelsMsg).Encoded("EncodeStatLabelsMsg"),
+    /* 144 */ Codec(ENTRY_INTEGER, 150, 10, "transmitKeyDelay", 0).Decoded("DecodeTransmitKeyDelay", DecodeTransmitKeyDelay).Encoded("EncodeTransmitKeyDelay", EncodeTransmitKeyDelay),
+    /* 145 */ Codec(ENTRY_INTEGER, 150, 10, "interdigitTxHoldTime", 0).Decoded("DecodeInterdigitTxHoldTime", DecodeInterdigitTxHoldTime).Encoded("EncodeInterdigitTxHoldTime", EncodeInterdigitTxHoldTime),
+    /* 146 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationDigit", 0).Decoded("DecodeMiniToneDurationDigit", DecodeMiniToneDurationDigit).Encoded("EncodeMiniToneDurationDigit", EncodeMiniToneDurationDigit),
+    /* 147 */ Codec(ENTRY_INTEGER, 150, 10, "miniToneDurationStarHash", 0).Decoded("DecodeMiniToneDurationStarHash", DecodeMiniToneDurationStarHash).Encoded("EncodeMiniToneDurationStarHash", EncodeMiniToneDurationStarHash),
+    /* 148 */ Codec(ENTRY_INTEGER, 150, 10, "miniIntertoneGap", 0).Decoded("DecodeMiniIntertoneGap", DecodeMiniIntertoneGap).Encoded("EncodeMiniIntertoneGap", EncodeMiniIntertoneGap),
+    /* 149 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit1", EncodeItem106Bit1),
+    /* 150 */ Codec(ENTRY_BUTT, 106, 1, "convChan_txPower", ENCODE_ONLY).Encoded("EncodeItem106Bit0", EncodeItem106Bit0),
+    /* 151 */ Codec(ENTRY_BUTT, 125, 1, "txInhibitOnBusy", 0).Decoded("DecodeTxInhibitOnBusy", DecodeTxInhibitOnBusy).Encoded("EncodeTxInhibitOnBusy", EncodeTxInhibitOnBusy),
+    /* 152 */ Codec(ENTRY_BUTT, 154, 1, "accessConvenchannel", 0).Decoded("DecodeAccessConvenchannel", DecodeAccessConvenchannel).Encoded("EncodeAccessConvenchannel", EncodeAccessConvenchannel),
+    /* 153 */ Codec(ENTRY_INTEGER, 110, 60, "convChan_rxFreq", 0).Decoded("DecodeConvChanRxFreq", DecodeConvChanRxFreq).Encoded("EncodeConvChanRxFreq", EncodeConvChanRxFreq),
+    /* 154 */ Codec(ENTRY_INTEGER, 110, 60, "convChan_txFreq", 0).Decoded("DecodeConvChanTxFreq", DecodeConvChanTxFreq).Encoded("EncodeConvChanTxFreq", EncodeConvChanTxFreq),
+    /* 155 */ Codec(ENTRY_BUTT, 110, 60, "convChan_txPower", 0).Decoded("DecodeConvChanTxPower", DecodeConvChanTxPower).Encoded("EncodeConvChanTxPower", EncodeConvChanTxPower),
+    /* 156 */ Codec(ENTRY_BUTT, 110, 60, "convChan_siglng", 0).Decoded("DecodeConvChanSiglng", DecodeConvChanSiglng).Encoded("EncodeConvChanSiglng", EncodeConvChanSiglng),
+    /* 157 */ Bits(ENTRY_ENUM, 156, 1, 0, 1, "shortDataMessage", 0).Encoded("EncodeShortDataMessage", EncodeShortDataMessage),
+    /* 158 */ Codec(ENTRY_INTEGER, 68, 1, "tGI", 0).Decoded("DecodeTGI", DecodeTGI).Encoded("EncodeTGI", EncodeTGI),
+    /* 159 */ Codec(ENTRY_INTEGER, 69, 1, "tGG", 0).Decoded("DecodeTGG", DecodeTGG).Encoded("EncodeTGG", EncodeTGG),
+    /* 160 */ Text(114, 96, "SDMDespCallStr", 0).Decoded("DecodeSDMDespCallStr", DecodeSDMDespCallStr).Encoded("EncodeSDMDespCallStr", EncodeSDMDespCallStr),
+    /* 161 */ Text(135, 270, "statLabels_msg", 0).Decoded("DecodeStatLabelsMsg", DecodeStatLabelsMsg).Encoded("EncodeStatLabelsMsg", EncodeStatLabelsMsg),
     /* 162 */ Codec(ENTRY_ENUM, 143, 250, "interNationalLang", ENCODE_ONLY).Encoded("EncodeMenuTexts", EncodeMenuTexts),
     /* 163 */ Codec(ENTRY_ENUM, 144, 700, "interNationalLang", ENCODE_ONLY).Encoded("EncodeRadioMessages", EncodeRadioMessages),
 };

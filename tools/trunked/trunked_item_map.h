@@ -1,7 +1,7 @@
 // The trunked item map: the map entries that bind the field items to the numbered radio items, as
 // data in the order of encoding and decoding. BuildItemMap appends them to the map list once at
-// start-up, right after BuildFieldTable; the map list owns them until exit. Entries whose codecs
-// come with their pages name them and code through the framework's stand-ins meanwhile.
+// start-up, right after BuildFieldTable; the map list owns them until exit. An entry whose field
+// is coded by callbacks names them beside their functions.
 #pragma once
 
 #include <cstdint>

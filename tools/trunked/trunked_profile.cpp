@@ -38,4 +38,5 @@ const TOOL_PROFILE trunkedProfile{
     .getModelIdText = GetModelIdText,
     .databaseCount = TrunkedDatabaseCount,
     .encodeForSave = EncodeTrunkedSave,
+    .checkProgramTarget = CheckTrunkedProgramTarget,
 };

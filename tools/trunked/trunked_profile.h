@@ -19,5 +19,6 @@ int TrunkedDatabaseCount(const char* radioType, int radioTypeLength, const char*
 int EncodeTrunkedSave(MAPLIST* mapList);
 
 // MAX_ITEM_SIZE 3000, no fixed identity (GetModelIdText), version "0209",
-// CheckTrunkedProductVersion, TrunkedDatabaseCount, EncodeTrunkedSave.
+// CheckTrunkedProductVersion, TrunkedDatabaseCount, EncodeTrunkedSave and
+// CheckTrunkedProgramTarget.
 extern const TOOL_PROFILE trunkedProfile;

@@ -24,7 +24,7 @@ constexpr const char* CHASSIS_CHARACTERS =
     "ERROR! Invalid characters found in Chassis Serial Number or all Eight characters were not "
     "used.";
 // One text as the message box shows it; the blanks wrap it onto a second line.
-constexpr const char* NETWORK_NAME_CHARACTERS =
+constexpr const char* DISPLAY_TEXT_CHARACTERS =
     "ERROR! This may include the characters A to Z  0 to 9 '*' '/' '' '+' '-' '<' '>' '!' '#' "
     "'$' '%' '&' '(' ')' ';'                                              ':' '?' '.' ',' '=' "
     "'@' ''' a space and quotation marks.";
@@ -104,18 +104,22 @@ std::int16_t CheckChassisSrlNum() {
     return 0;
 }
 
-std::int16_t CheckNetworkName(std::int16_t reason) {
+std::int16_t CheckDisplayText(FI_STRING* field, std::int16_t reason) {
     if (!IsValidationReason(reason)) return 0;
-    char* text = networkName->GetValue(0);
+    char* text = field->GetValue(0);
     ToCapitals(text);
-    RefreshCell(networkName, 0);
+    RefreshCell(field, 0);
     for (const char* ch = text; *ch != '\0'; ++ch) {
         if (!IsNameCharacter(static_cast<unsigned char>(*ch))) {
-            PostFieldMessage(networkName, NETWORK_NAME_CHARACTERS, nullptr);
+            PostFieldMessage(field, DISPLAY_TEXT_CHARACTERS, nullptr);
             return -1;
         }
     }
     return 0;
+}
+
+std::int16_t CheckNetworkName(std::int16_t reason) {
+    return CheckDisplayText(networkName, reason);
 }
 
 void DecodeEsn(RADIO_ITEM* item, FI_ITEM*, int) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class FI_ITEM;
+class FI_STRING;
 class RADIO_ITEM;
 
 // ---- Field rules (0, or -1 to refuse after one field message) ----
@@ -13,8 +14,10 @@ class RADIO_ITEM;
 std::int16_t CheckCbsn();
 // Refuses control characters (below 32 and 127); the length is not tested.
 std::int16_t CheckChassisSrlNum();
-// For EVT_SELECT, SYS_NON_CURRENT and CMD_VALIDATE: the name in capitals (redrawn), then only
-// 0x20 .. 0x5A and the display's four accented letters (0x84, 0x94, 0x81, 0xA4) pass.
+// A text the radio's display shows (the network name, the power-up lines), for EVT_SELECT,
+// SYS_NON_CURRENT and CMD_VALIDATE: the text of cell 0 in capitals (redrawn), then only 0x20 ..
+// 0x5A and the display's four accented letters (0x84, 0x94, 0x81, 0xA4) pass.
+std::int16_t CheckDisplayText(FI_STRING* field, std::int16_t reason);
 std::int16_t CheckNetworkName(std::int16_t reason);
 
 // ---- Codecs ----

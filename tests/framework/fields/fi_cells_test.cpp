@@ -125,6 +125,42 @@ TEST_F(EditMenu, EnablePageSwitchesAndLocksTheItemWithTheTitle) {
     EXPECT_EQ(plain->objectFlags & OF_NON_SELECTABLE, OF_NON_SELECTABLE);
 }
 
+TEST_F(EditMenu, EnablePageOpensAnAccessItemOnlyFromItsLevel) {
+    struct Case {
+        std::int16_t level;
+        bool selectable;
+    };
+    // "Scan Groups" needs level 4.
+    for (const Case c : {Case{0, false}, Case{2, false}, Case{4, true}, Case{6, true}}) {
+        SCOPED_TRACE(c.level);
+        accessLevel = c.level;
+        EXPECT_EQ(EnablePage(nullptr, 1, "Scan Groups"), 0);
+        EXPECT_EQ(groups->locked, 1);
+        EXPECT_EQ((groups->objectFlags & OF_NON_SELECTABLE) == 0, c.selectable);
+        EXPECT_EQ(EnablePage(nullptr, 0, "Scan Groups"), 0) << "off is off at any level";
+        EXPECT_EQ(groups->objectFlags & OF_NON_SELECTABLE, OF_NON_SELECTABLE);
+    }
+    // An item of level 0 and a plain item are open at any level.
+    accessLevel = 0;
+    plain->objectFlags |= OF_NON_SELECTABLE;
+    EXPECT_EQ(EnablePage(nullptr, 1, "Channels"), 0);
+    EXPECT_EQ(EnablePage(nullptr, 1, "DTMF"), 0);
+    EXPECT_EQ(channels->objectFlags & OF_NON_SELECTABLE, 0);
+    EXPECT_EQ(plain->objectFlags & OF_NON_SELECTABLE, 0);
+}
+
+TEST_F(EditMenu, APageIsOpenWhileItsItemCanBeChosen) {
+    EXPECT_EQ(PageIsOpen("Channels"), 1);
+    EnablePage(nullptr, 0, "Channels");
+    EXPECT_EQ(PageIsOpen("Channels"), 0);
+    accessLevel = 2;
+    EnablePage(nullptr, 1, "Scan Groups");
+    EXPECT_EQ(PageIsOpen("Scan Groups"), 0) << "below its level";
+    EXPECT_EQ(PageIsOpen("channels"), 0) << "no such item";
+    editMenu = nullptr;
+    EXPECT_EQ(PageIsOpen("Scan Groups"), 0) << "no Edit menu";
+}
+
 TEST_F(EditMenu, EnablePageFindsNothingForAnotherTitle) {
     EXPECT_NE(EnablePage(nullptr, 0, "channels"), 0) << "case counts";
     EXPECT_NE(EnablePage(nullptr, 0, "Channel"), 0);

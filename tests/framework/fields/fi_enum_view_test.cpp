@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/event_codes.h"
+#include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_string_view.h"
 #include "framework/framework_globals.h"
 #include "platform/kit/kit.h"
@@ -84,6 +85,25 @@ TEST_F(ChoiceView, LeavingAChangedEnumStoresTheEntryAndRunsCheckThenNotify) {
     EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + LEAVE_REASON + "@0"}));
     EXPECT_TRUE(dataFlags & DATA_FLAG_CHANGED);
     EXPECT_EQ(page->Current(), name.GetView(0)) << "the focus went on";
+}
+
+// With every other cell greyed Tab comes back to the enum: its edit is still ended and begun
+// again, so that the choice is taken.
+TEST_F(ChoiceView, TabOnTheOnlyOpenCellTakesTheChoiceAsLeavingItWould) {
+    ShowPage();
+    GreyCell(&name, 0);
+    GreyCell(&scan, 0);
+    probe.log.clear();
+    desk.Key(RAW_DOWN);
+    desk.Key(RAW_TAB);
+    EXPECT_EQ(bw.GetEnumPosition(0), 1);
+    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + LEAVE_REASON + "@0", "check@0",
+                              "notify:" + ENTER_REASON + "@0"}));
+    EXPECT_EQ(page->Current(), bw.GetView(0)) << "the focus stays";
+    probe.log.clear();
+    desk.Key(RAW_SHIFT_TAB);
+    EXPECT_EQ(probe.log, (Log{"check@0", "notify:" + LEAVE_REASON + "@0", "check@0",
+                              "notify:" + ENTER_REASON + "@0"}));
 }
 
 TEST_F(ChoiceView, ARefusedEnumEditPutsTheOldEntryBackAndMarksTheItem) {

@@ -224,6 +224,25 @@ TEST_F(Table, InsertingARowMovesEveryShownCellOfTheRowsBelowExactlyOneRow) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+TEST_F(Table, ANewRowOfAGreyedColumnIsAsOutOfReachAsTheRowsAbove) {
+    Fill(2);
+    GreyField(codes.get());
+    Open();
+    ASSERT_FALSE(codes->GetView(1 * CODES_PER_ROW)->IsSelectable());
+    KeyAt(name.get(), 1, RAW_F2);
+    EndBusy();
+    ASSERT_EQ(array->RowsInUse(), 3);
+    EXPECT_TRUE(name->GetView(2)->IsSelectable());
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_NE(codes->GetView(2 * CODES_PER_ROW + k), nullptr) << k;
+        EXPECT_FALSE(codes->GetView(2 * CODES_PER_ROW + k)->IsSelectable()) << k;
+    }
+    // Tab goes from the new row's name to the next row's name.
+    EXPECT_TRUE(name->GetView(2)->IsFocused());
+    desk->Key(RAW_TAB);
+    EXPECT_TRUE(name->GetView(0)->IsFocused());
+}
+
 TEST_F(Table, DeletingARowMovesTheRowsBelowUpAndFocusesTheRowInItsPlace) {
     Fill(5);
     Open();

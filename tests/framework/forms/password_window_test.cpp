@@ -141,6 +141,56 @@ TEST_F(PasswordWindow, EscClosesItWithoutRaisingTheLevel) {
     EXPECT_EQ(level, 0);
 }
 
+// A tool's own matcher, as over hashed words: it records what it was asked.
+std::vector<std::string> matcherAsked;
+std::int16_t MatchOpen(const char* typed) {
+    matcherAsked.push_back(typed);
+    return std::string(typed) == "Open Sesame" ? 4 : PASSWORD_NO_LEVEL;
+}
+
+TEST_F(PasswordWindow, AToolsMatcherDecidesTheWordAndTheWindowTheRest) {
+    struct Case {
+        const char* typed;
+        bool closes;
+        std::int16_t level;
+    };
+    const Case cases[] = {
+        {"Open Sesame", true, 4},
+        {"", true, 0},
+        {"open sesame", false, 7},  // the matcher's own rule: here case counts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+        matcherAsked.clear();
+        messages.Clear();
+        messages.answers = {MESSAGE_OK};
+        level = 7;
+        window = new PASSWORD_WINDOW(&level, MatchOpen);
+        window->advancedFlags |= OAF_KEEP;
+        desk.Show(window);
+        Enter(c.typed);
+        EXPECT_EQ(matcherAsked, std::vector<std::string>{c.typed}) << "asked on every Enter";
+        EXPECT_EQ(Shown(), !c.closes);
+        EXPECT_EQ(level, c.level);
+        EXPECT_STREQ(window->field->Text(), "");
+        EXPECT_EQ(messages.Texts(), c.closes ? std::vector<std::string>{}
+                                             : std::vector<std::string>{PASSWORD_INVALID});
+        KitWindowManagerRemove(*desk.windowManager, window);
+        delete window;
+        window = nullptr;
+    }
+    // Cancel after a refused word ends the program, as with the plain table.
+    accessLevelCount = 4;
+    messages.answers = {0};
+    PASSWORD_WINDOW* shown = ShowPasswordWindow(&level, MatchOpen);
+    ASSERT_NE(shown, nullptr);
+    Enter("guess");
+    ASSERT_FALSE(desk.taken.empty());
+    EXPECT_EQ(desk.taken.back().type, EVT_EXIT);
+    accessLevelCount = 1;
+    EXPECT_EQ(ShowPasswordWindow(&level, MatchOpen), nullptr);
+}
+
 TEST_F(PasswordWindow, IsShownOnlyWhenTheToolHasSeveralLevels) {
     accessLevelCount = 1;  // kprog80 and kprog70
     EXPECT_EQ(ShowPasswordWindow(&level, WORDS, &entry), nullptr);

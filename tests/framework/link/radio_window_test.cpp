@@ -19,6 +19,7 @@
 #include "framework/framework_globals.h"
 #include "framework/items/map_entry.h"
 #include "framework/items/map_list.h"
+#include "framework/report_message.h"
 #include "framework/tool_profile.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/radio_test_desk.h"
@@ -27,9 +28,14 @@
 namespace {
 
 int testDatabaseCount = -1;
+// Where the check commits the identity it accepts, as a tool may hold it in a field; or none.
+FI_INTEGER* identityField = nullptr;
 
 int CheckTestProduct(const char* product, int, const char* version, int) {
-    return std::strncmp(product, "K6580", 5) == 0 && std::strncmp(version, "0104", 4) == 0 ? 1 : 0;
+    const bool accepted =
+        std::strncmp(product, "K6580", 5) == 0 && std::strncmp(version, "0104", 4) == 0;
+    if (accepted && identityField != nullptr) identityField->SetStoredValue(3, 0);
+    return accepted ? 1 : 0;
 }
 int TestDatabaseCount(const char*, int, const char*, int) {
     return testDatabaseCount;
@@ -64,7 +70,10 @@ class RadioWindowTest : public ::testing::Test {
         radio().SetItem(2, {0x01, 0x02});
         radio().SetItem(15, {0x07});
     }
-    ~RadioWindowTest() override { SetToolProfile(previous_); }
+    ~RadioWindowTest() override {
+        identityField = nullptr;
+        SetToolProfile(previous_);
+    }
 
     SimulatedRadio& radio() { return desk.radio; }
     RADIO_WINDOW* Open(int operation) { return window = desk.Open(&map, operation, &fields); }
@@ -136,6 +145,15 @@ TEST_F(RadioWindowTest, NothingOfThePreviousConfigurationSurvivesARead) {
     choice->SetEnumPosition(2, 0);
     Open(CMD_READ_RADIO);
     EXPECT_EQ(choice->GetEnumPosition(0), 0);
+    EXPECT_EQ(alpha->GetScaledValue(0), 0x2A);
+}
+
+// The identity is the radio's, not the configuration's before: the reset does not undo it.
+TEST_F(RadioWindowTest, TheIdentityTheCheckCommittedOutlivesTheResetOfARead) {
+    identityField = Integer("model", 0);
+    fields.Add(identityField);
+    Open(CMD_READ_RADIO);
+    EXPECT_EQ(identityField->GetScaledValue(0), 3);
     EXPECT_EQ(alpha->GetScaledValue(0), 0x2A);
 }
 
@@ -400,6 +418,32 @@ TEST_F(RadioWindowTest, ARadioOfAnotherProductIsRefused) {
     EXPECT_EQ(desk.ButtonText(window), "&Cancel");
 }
 
+// A tool's check of the radio a programming is for: it sees the product text before the
+// identity check does, and its refusal ends the operation with nothing written.
+std::vector<std::string> targetsChecked;
+int RefuseK6580(const char* product, int length) {
+    targetsChecked.emplace_back(product, static_cast<std::size_t>(length));
+    if (std::strncmp(product, "K6580", 5) != 0) return 0;
+    ReportOkMessage("%s", "ERROR! Not this radio.");
+    return -1;
+}
+
+TEST_F(RadioWindowTest, AProgrammingTheToolRefusesForThisRadioWritesNothing) {
+    profile_.checkProgramTarget = RefuseK6580;
+    targetsChecked.clear();
+    Open(CMD_READ_RADIO);
+    EXPECT_EQ(targetsChecked, std::vector<std::string>{}) << "a read is not asked about";
+    desk.Key(RAW_ENTER);
+    Open(CMD_PROGRAM_RADIO);
+    EXPECT_EQ(targetsChecked, std::vector<std::string>{"K6580"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ERROR! Not this radio."});
+    EXPECT_EQ(radio().requests.back(), "r00\r");
+    EXPECT_EQ(radio().enters, 0);
+    EXPECT_TRUE(radio().written.empty());
+    EXPECT_FALSE(desk.Shows(window));
+    EXPECT_EQ(desk.link->open, 0);
+}
+
 TEST_F(RadioWindowTest, AnIdentityThatIsNoTextIsShownInHex) {
     radio().radioType = "K6\x01";
     Open(CMD_READ_RADIO);
@@ -517,6 +561,18 @@ TEST_F(DatabaseTest, TheChosenDatabaseIsSelectedBeforeTheRead) {
         EXPECT_EQ(desk.ButtonText(window), "&Done");
         desk.Key(RAW_ENTER);
     }
+}
+
+TEST_F(DatabaseTest, TheDatabaseReadStaysTheOneToProgram) {
+    database->SetStoredValue(2, 0);
+    Open(CMD_READ_RADIO);
+    EXPECT_EQ(database->GetScaledValue(0), 2);
+    desk.Key(RAW_ENTER);
+    radio().requests.clear();
+    Open(CMD_PROGRAM_RADIO);
+    ASSERT_GE(radio().requests.size(), 5u);
+    EXPECT_EQ(radio().requests[4], "d02\r");
+    EXPECT_EQ(desk.ButtonText(window), "&Done");
 }
 
 TEST_F(DatabaseTest, ANumberOutsideTheRadiosDatabasesEndsTheOperation) {

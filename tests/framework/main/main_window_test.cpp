@@ -279,11 +279,33 @@ TEST_F(MainWindow, ARefusedFieldStopsTheValidationAndWhatWouldFollow) {
         Post(command);
         EXPECT_EQ(app.log, (std::vector<std::string>{"make 0", "check alpha"}));
         EXPECT_EQ(Status(), MAIN_VALIDATION_ERROR);
-        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"ERROR! alpha refused"}));
+        EXPECT_EQ(
+            messages.Texts(),
+            (std::vector<std::string>{"ERROR! alpha refused",
+                                      "NOTE! The Final Validation stopped on the page 'Alpha'."}));
         EXPECT_EQ(fieldMessagePending, 0);
         EXPECT_EQ(Front(), main);
         EXPECT_FALSE(fs::exists(name));
     }
+}
+
+// A page the user cannot open is validated as well; the note says why he cannot go there.
+TEST_F(MainWindow, TheNoteOfARefusalOnAPageTheUserCannotOpenSaysSo) {
+    Start();
+    Name(folder + "/radio.dat");
+    EnablePage(nullptr, 0, "Gamma");
+    app.fields[2].answer = -1;
+    app.fields[2].message = "ERROR! gamma refused";
+    app.log.clear();
+    Post(CMD_SAVE_VALIDATED);
+    EXPECT_EQ(app.log, (std::vector<std::string>{"make 0", "check alpha", "check alpha", "make 2",
+                                                 "check gamma"}));
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"ERROR! gamma refused",
+                                        "NOTE! The Final Validation stopped on the page 'Gamma'. "
+                                        "Its Edit entry is not open at this access level or for "
+                                        "this radio model."}));
+    EXPECT_FALSE(fs::exists(name));
 }
 
 // The window a command opened: its kind and operation ("file 10011"), or its title.
@@ -599,6 +621,34 @@ TEST_F(MainWindow, WithSeveralLevelsTheChosenLevelGreysTheItemsNoRuleHasSet) {
         desk->Key(RAW_ESC);
         EXPECT_EQ(main->editMenuItem->Menu()->Last()->IsSelectable(), true);
     }
+}
+
+// A tool with access levels keeps what the user may not open off paper too: the page above his
+// level and the page a rule has closed.
+TEST_F(MainWindow, WithSeveralLevelsPrintLeavesOutThePagesTheUserCannotOpen) {
+    app.profile.openPasswordWindow = OpenLevelWindow;
+    accessLevelCount = 4;
+    auto* catcher = new SPOOL_CATCHER;
+    KitEventManagerAdd(*desk->eventManager, catcher);
+    desk->fakes.printer.status[0] = PRINTER_READY;
+    Start();
+    *levelOut = 0;
+    desk->Key(RAW_ESC);
+    ASSERT_EQ(Front(), main);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Beta needs level 2", {"make 0", "make 2"}},
+        {"and a rule closed Gamma", {"make 0"}},
+    };
+    for (const auto& [name, made] : cases) {
+        SCOPED_TRACE(name);
+        if (made.size() == 1) EnablePage(nullptr, 0, "Gamma");
+        catcher->printouts.clear();
+        app.log.clear();
+        Post(CMD_PRINT);
+        EXPECT_EQ(app.log, made);
+        EXPECT_EQ(catcher->printouts.size(), made.size());
+    }
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -12,8 +12,15 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "framework/forms/message_system.h"
+#include "framework/forms/password_window.h"
 #include "platform/dos/dos_path.h"
+#include "platform/kit/kit.h"
+#include "tests/fakes/framework/framework_state.h"
+#include "tests/fakes/framework/message_recorder.h"
+#include "tests/fakes/kit_test_desk.h"
 
 namespace {
 
@@ -162,6 +169,37 @@ TEST(AccessWordSetting, TheServiceAccessFollowsTheMatchedEntryOnly) {
     EXPECT_EQ(enteredAccessEntry, 1);
     EXPECT_EQ(NoteAccessWord("wrong"), 0);
     EXPECT_EQ(enteredAccessEntry, -1);
+    enteredAccessEntry = -1;
+}
+
+TEST(AccessWordSetting, ThePasswordWindowMatchesTheTypedWordAgainstTheHashes) {
+    ASSERT_EQ(LoadAccessWordSetting("/nonexistent/kprog60t.acw"), 1);
+    FRAMEWORK_STATE state;
+    MESSAGE_RECORDER messages;
+    KIT_TEST_DESK desk;
+    struct Case {
+        const char* typed;
+        std::int16_t level;
+        int access;
+    };
+    // A wrong word is refused and OK lets the user type again; the last word counts.
+    const Case cases[] = {{"veldhopper", 6, 3}, {"", 0, 0}, {"Gust", 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+        messages.Clear();
+        messages.answers = {MESSAGE_OK};
+        std::int16_t level = -1;
+        desk.Show(new PASSWORD_WINDOW(&level, MatchPasswordWord));
+        desk.Type("R7Z5");
+        desk.Key(RAW_ENTER);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{PASSWORD_INVALID});
+        EXPECT_EQ(ServiceAccess(), 0);
+        desk.Type(c.typed);
+        desk.Key(RAW_ENTER);
+        EXPECT_EQ(desk.windowManager->Count(), 0);
+        EXPECT_EQ(level, c.level);
+        EXPECT_EQ(ServiceAccess(), c.access);
+    }
     enteredAccessEntry = -1;
 }
 

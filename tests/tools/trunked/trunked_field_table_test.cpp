@@ -57,6 +57,18 @@ TEST_F(TrunkedFieldTable, ListHoldsEveryRowInOrderWithItsKind) {
     EXPECT_EQ(FieldItem("radiomodel"), nullptr);
 }
 
+// Every callback and provider a row names is there: no rule waits for its page.
+TEST_F(TrunkedFieldTable, EveryNamedCallbackIsBuilt) {
+    for (const FIELD_ROW& row : trunkedFieldTable) {
+        SCOPED_TRACE(row.identifier);
+        EXPECT_TRUE(row.check.name == nullptr || row.check.function != nullptr);
+        EXPECT_TRUE(row.notify.name == nullptr || row.notify.function != nullptr);
+        for (const FIELD_VALUE* value : {&row.defaultNumber, &row.lower, &row.upper, &row.step})
+            EXPECT_TRUE(!value->IsProvided() || value->function != nullptr) << value->provider;
+        EXPECT_TRUE(!row.defaultText.IsProvided() || row.defaultText.function != nullptr);
+    }
+}
+
 TEST_F(TrunkedFieldTable, ReferencesPointAtTheirItems) {
     const std::vector<FI_ITEM*> items = Items(fields.get());
     EXPECT_EQ(items[0], radioModel);

@@ -184,4 +184,33 @@ TEST_F(TrunkedIdentity, TheModelIdTextFollowsTheOptionBoard) {
     EXPECT_EQ(dtmfBoardFitted, 0);
 }
 
+TEST_F(TrunkedIdentity, OnlyARadioOfAnotherModelThanTheConfigurationsIsNoTargetToProgram) {
+    struct Case {
+        const char* model;
+        const char* product;
+        int length;
+        int result;
+    };
+    const Case cases[] = {
+        {"K6590 II", "K6590sII", 8, 0},
+        {"K6590 II", "K6590", 5, 0},     // five characters name the model
+        {"K6590 II", "K6595sII", 4, 0},  // too short to name one: the identity check refuses it
+        {"K6590 II", "K6580", 5, 0},     // no model of this tool: the identity check refuses it
+        {"Not Set", "K6560sII", 8, 0},   // the identity check gives the configuration its model
+        {"K6595 II", "K6590sII", 8, -1},
+        {"K6560 II", "K6590sII", 8, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " / " + c.product);
+        messages.Clear();
+        radioModel->SetEnumPosition(radioModel->FindText(c.model), 0);
+        EXPECT_EQ(CheckTrunkedProgramTarget(c.product, c.length), c.result);
+        EXPECT_EQ(messages.Texts().size(), c.result == 0 ? 0u : 1u);
+        EXPECT_EQ(currentRadioModel, MODEL_NONE) << "the check commits nothing";
+    }
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"ERROR! The radio is a K6590 II, but this configuration is "
+                                       "for a K6560 II. Nothing has been programmed."});
+}
+
 }  // namespace

@@ -118,24 +118,26 @@ TEST_F(TrunkedItemMap, CoversTheRadiosItemsWithTheirValueSizes) {
 }
 
 TEST_F(TrunkedItemMap, ItemsAreMadeInTheOrderOfTheirFirstEntries) {
-    // Those with bytes so far: the plain entries' and those whose codecs are built.
+    // Those a new configuration of no model writes: not the items of a model alone (127, 134,
+    // 135, 152), the DTMF timings without the board (150) or the empty lookup table (11).
     const std::vector<int> order = {
-        128, 145, 142, 141, 130, 83,  84, 85,  109, 147, 1,   4,   5,   146, 6,   8,   7,  9,
-        19,  140, 18,  17,  65,  56,  57, 153, 48,  49,  51,  52,  53,  54,  55,  50,  72, 95,
-        97,  92,  93,  94,  96,  66,  67, 70,  71,  73,  62,  98,  100, 76,  99,  63,  58, 44,
-        45,  46,  124, 120, 31,  149, 21, 22,  25,  23,  24,  101, 121, 2,   3,   151, 20, 112,
-        102, 107, 103, 108, 13,  15,  82, 12,  14,  117, 126, 136, 40,  104, 143, 144};
+        128, 145, 142, 141, 130, 83,  84,  85,  109, 147, 1,   4,   5,  146, 6,   8,   7,
+        9,   19,  140, 18,  17,  65,  56,  57,  153, 48,  49,  51,  52, 53,  54,  55,  50,
+        72,  95,  97,  92,  93,  94,  96,  66,  67,  70,  71,  73,  62, 98,  100, 76,  99,
+        63,  58,  44,  45,  46,  124, 120, 31,  149, 21,  22,  25,  23, 24,  101, 121, 2,
+        3,   151, 20,  112, 102, 107, 103, 108, 13,  15,  16,  59,  82, 10,  12,  14,  117,
+        114, 126, 131, 136, 40,  129, 104, 106, 125, 154, 110, 156, 68, 69,  143, 144};
     EXPECT_EQ(SavedNumbers(Encode()), order);
 }
 
 TEST_F(TrunkedItemMap, DefaultsEncodeToTheirBitPlaces) {
     ITEM_LIST* items = Encode();
     // 112: alliCalls, ntOpServCalls "Disabled" (byte 0 bits 0, 1); interfleetCalls and
-    // divertThirdPartyCalls "Disabled" (byte 1 bits 1, 6).
-    EXPECT_EQ(BytesOf(items, 112), (std::vector<int>{0x03, 0x42}));
-    // 120: allConBeeps (byte 0 bit 0), "Preferential" hunting 2 in bits 4-5; callbackFclty
-    // (byte 1 bit 4).
-    EXPECT_EQ(BytesOf(items, 120), (std::vector<int>{0x21, 0x10}));
+    // divertThirdPartyCalls "Disabled" (byte 1 bits 1, 6) and the fixed bit 2 of byte 1.
+    EXPECT_EQ(BytesOf(items, 112), (std::vector<int>{0x03, 0x46}));
+    // 120: allConBeeps (byte 0 bit 0), "Preferential" hunting 2 in bits 4-5; keyConBeeps (byte 1
+    // bit 0, not on a K6560) and callbackFclty (byte 1 bit 4).
+    EXPECT_EQ(BytesOf(items, 120), (std::vector<int>{0x21, 0x11}));
     // 109: callTimeCountup (bit 2) and ignoreTSCcalltimelimit (bit 4).
     EXPECT_EQ(BytesOf(items, 109), (std::vector<int>{0x14}));
     EXPECT_EQ(BytesOf(items, 19), (std::vector<int>{0x81})) << "National, code 1";
@@ -189,14 +191,13 @@ TEST_F(TrunkedItemMap, BitPlacesDecodeIntoTheirFields) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(TrunkedItemMap, EntriesWaitingForTheirCodecsWriteNothingAndReadNothing) {
-    ITEM_LIST* items = Encode();
-    for (int alone : {10, 110, 114, 134, 135, 150, 156})
-        EXPECT_EQ(BytesOf(items, alone), std::vector<int>{}) << "item " << alone;
-    // A decoder that waits leaves its field at the default, whatever its item holds.
-    Decode({{131, std::vector<int>(32, 'A')}}, CMD_LOAD);
-    EXPECT_STREQ(pwrUpMsg1->GetValue(0), "VEKT ELECTRONICS");
-    EXPECT_TRUE(messages.Texts().empty());
+// Every callback a row names is there: no entry codes through a stand-in.
+TEST_F(TrunkedItemMap, EveryNamedCodecIsBuilt) {
+    for (const MAP_ROW& row : trunkedItemMap) {
+        SCOPED_TRACE(row.field);
+        EXPECT_FALSE(row.DecodeWaits()) << row.decode.name;
+        EXPECT_FALSE(row.EncodeWaits()) << row.encode.name;
+    }
 }
 
 TEST_F(TrunkedItemMap, TheCallQueuingBitLeavesTheModelCodeOfTheRadio) {

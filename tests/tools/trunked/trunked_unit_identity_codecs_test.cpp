@@ -161,7 +161,8 @@ struct QueuingCase {
 };
 
 TEST_F(TrunkedUnitIdentityCodecs, CallQueuingIsCodedOnAK6560Only) {
-    // Byte 0 of item 112 holds alliCalls and ntOpServCalls "Disabled" (bits 0 and 1) besides.
+    // Byte 0 of item 112 holds alliCalls and ntOpServCalls "Disabled" (bits 0 and 1) besides;
+    // byte 1 interfleetCalls and divertThirdPartyCalls "Disabled" and the fixed bit 2.
     const QueuingCase cases[] = {
         {MODEL_K6560, 1, {20}, 0x03}, {MODEL_K6560, 2, {20}, 0x13}, {MODEL_K6560, 0, {1}, 0x13},
         {MODEL_K6590, 0, {}, 0x03},   {MODEL_K6595, 2, {}, 0x03},
@@ -172,7 +173,7 @@ TEST_F(TrunkedUnitIdentityCodecs, CallQueuingIsCodedOnAK6560Only) {
         callQueuing->SetValue(c.queuing, 0);
         ITEM_LIST* items = Encode();
         EXPECT_EQ(BytesOf(items, 111), c.item111);
-        EXPECT_EQ(BytesOf(items, 112), (Items{c.item112, 0x42}));
+        EXPECT_EQ(BytesOf(items, 112), (Items{c.item112, 0x46}));
     }
 }
 

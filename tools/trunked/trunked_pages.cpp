@@ -1,0 +1,69 @@
+#include "tools/trunked/trunked_pages.h"
+
+#include "platform/kit/kit_window_manager.h"
+
+SPECIFICATIONS_PAGE::SPECIFICATIONS_PAGE() : EDIT_PAGE(trunkedPageLayouts[0]) {}
+UNIT_IDENTITY_PAGE::UNIT_IDENTITY_PAGE() : EDIT_PAGE(trunkedPageLayouts[1]) {}
+UNIT_ACQUISITION_DATA_PAGE::UNIT_ACQUISITION_DATA_PAGE() : EDIT_PAGE(trunkedPageLayouts[2]) {}
+UNIT_PRESET_CALLS_PAGE::UNIT_PRESET_CALLS_PAGE() : EDIT_PAGE(trunkedPageLayouts[3]) {}
+UNIT_STATUS_LABELS_PAGE::UNIT_STATUS_LABELS_PAGE() : EDIT_PAGE(trunkedPageLayouts[4]) {}
+UNIT_CONVENTIONAL_CHANNELS_PAGE::UNIT_CONVENTIONAL_CHANNELS_PAGE()
+    : EDIT_PAGE(trunkedPageLayouts[5]) {}
+UNIT_DIALLING_FACILITIES_PAGE::UNIT_DIALLING_FACILITIES_PAGE() : EDIT_PAGE(trunkedPageLayouts[6]) {}
+UNIT_MISCELLANEOUS_CONTROLS_PAGE::UNIT_MISCELLANEOUS_CONTROLS_PAGE()
+    : EDIT_PAGE(trunkedPageLayouts[7]) {}
+UNIT_LOOKUP_TABLE_PAGE::UNIT_LOOKUP_TABLE_PAGE() : EDIT_PAGE(trunkedPageLayouts[8]) {}
+UNIT_DTMF_PARAMETERS_PAGE::UNIT_DTMF_PARAMETERS_PAGE() : EDIT_PAGE(trunkedPageLayouts[9]) {}
+UNIT_DATA_PARAMETERS_PAGE::UNIT_DATA_PARAMETERS_PAGE() : EDIT_PAGE(trunkedPageLayouts[10]) {}
+OWN_FLEET_IDENTITY_PAGE::OWN_FLEET_IDENTITY_PAGE() : EDIT_PAGE(trunkedPageLayouts[11]) {}
+OWN_FLEET_PARAMETERS_PAGE::OWN_FLEET_PARAMETERS_PAGE() : EDIT_PAGE(trunkedPageLayouts[12]) {}
+NETWORK_IDENTITY_PAGE::NETWORK_IDENTITY_PAGE() : EDIT_PAGE(trunkedPageLayouts[13]) {}
+NETWORK_PARAMETERS_PAGE::NETWORK_PARAMETERS_PAGE() : EDIT_PAGE(trunkedPageLayouts[14]) {}
+NETWORK_HUNT_PARAMETERS_PAGE::NETWORK_HUNT_PARAMETERS_PAGE() : EDIT_PAGE(trunkedPageLayouts[15]) {}
+NETWORK_TRUNKED_CHANNEL_BLOCKS_PAGE::NETWORK_TRUNKED_CHANNEL_BLOCKS_PAGE()
+    : EDIT_PAGE(trunkedPageLayouts[16]) {}
+
+namespace {
+
+template <typename PAGE>
+EDIT_PAGE* Make() {
+    return new PAGE;
+}
+
+using PAGE_MAKER = EDIT_PAGE* (*)();
+
+// In page order, as the layouts are.
+constexpr PAGE_MAKER PAGE_MAKERS[TRUNKED_PAGE_COUNT] = {
+    Make<SPECIFICATIONS_PAGE>,
+    Make<UNIT_IDENTITY_PAGE>,
+    Make<UNIT_ACQUISITION_DATA_PAGE>,
+    Make<UNIT_PRESET_CALLS_PAGE>,
+    Make<UNIT_STATUS_LABELS_PAGE>,
+    Make<UNIT_CONVENTIONAL_CHANNELS_PAGE>,
+    Make<UNIT_DIALLING_FACILITIES_PAGE>,
+    Make<UNIT_MISCELLANEOUS_CONTROLS_PAGE>,
+    Make<UNIT_LOOKUP_TABLE_PAGE>,
+    Make<UNIT_DTMF_PARAMETERS_PAGE>,
+    Make<UNIT_DATA_PARAMETERS_PAGE>,
+    Make<OWN_FLEET_IDENTITY_PAGE>,
+    Make<OWN_FLEET_PARAMETERS_PAGE>,
+    Make<NETWORK_IDENTITY_PAGE>,
+    Make<NETWORK_PARAMETERS_PAGE>,
+    Make<NETWORK_HUNT_PARAMETERS_PAGE>,
+    Make<NETWORK_TRUNKED_CHANNEL_BLOCKS_PAGE>,
+};
+
+}  // namespace
+
+EDIT_PAGE* MakeTrunkedPage(int n) {
+    if (n < 0 || n >= TRUNKED_PAGE_COUNT) return nullptr;
+    return PAGE_MAKERS[n]();
+}
+
+int OpenTrunkedPage(int n) {
+    if (kitWindowManager == nullptr) return -1;
+    EDIT_PAGE* page = MakeTrunkedPage(n);
+    if (page == nullptr) return -1;
+    KitWindowManagerAdd(*kitWindowManager, page);
+    return 0;
+}
