@@ -8,11 +8,8 @@
 // fields (but the sequences, see SEQUENCES) when no item was missing, save to the same bytes and
 // load to the same fields again.
 #include <algorithm>
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,11 +17,8 @@
 #include "framework/event_codes.h"
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
-#include "framework/fields/fi_item.h"
 #include "framework/fields/fi_string.h"
-#include "framework/items/map_list.h"
-#include "framework/tool_profile.h"
-#include "platform/kit/kit_system.h"
+#include "fuzz/tool_fuzz_support.h"
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_generation.h"
 #include "tools/k6570/k6570_item_map.h"
@@ -48,76 +42,7 @@ constexpr ITEM_SHAPE SELCALL_ITEMS[] = {
     {43, 11, 0}, {44, 11, 0}, {45, 11, 0}, {46, 11, 0}, {47, 11, 0},
 };
 
-// Counts the messages instead of showing them, and keeps the last for a failure's report.
-class MESSAGE_COUNTER : public KIT_ERROR_SYSTEM {
-  public:
-    int ReportMessage(KIT_WINDOW_MANAGER*, int, const char*, const char*, const char*,
-                      const char* format, ...) override __attribute__((format(printf, 7, 8))) {
-        va_list arguments;
-        va_start(arguments, format);
-        std::vsnprintf(last, sizeof last, format, arguments);
-        va_end(arguments);
-        ++count;
-        return 32;
-    }
-    int count = 0;
-    char last[256] = "";
-};
-
-struct TOOL {
-    TOOL() {
-        kitErrorSystem = &messages;
-        SetToolProfile(&k6570Profile);
-        BuildFieldTable(&fields);
-        BuildItemMap(&map);
-    }
-    MESSAGE_COUNTER messages;
-    FI_LIST fields;
-    MAPLIST map;
-};
-
-TOOL* tool = nullptr;
-
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "k6570_selcall_fuzz: %s (last message: %s)\n", what,
-                     tool->messages.last);
-        std::abort();
-    }
-}
-
-struct ITEM_BYTES {
-    int number;
-    std::vector<std::uint8_t> bytes;
-};
-
-std::vector<ITEM_BYTES> Snapshot(const ITEM_LIST& items) {
-    std::vector<ITEM_BYTES> snapshot;
-    for (const RADIO_ITEM* item = items.FirstItem(); item != nullptr;
-         item = ITEM_LIST::NextItem(item)) {
-        const std::uint8_t* data = item->GetBuffer();
-        snapshot.push_back({item->GetNumber(), {data, data + item->GetSize()}});
-    }
-    return snapshot;
-}
-
-// The items as a save and a load leave them: an empty item is not saved.
-void Restore(const std::vector<ITEM_BYTES>& snapshot) {
-    ITEM_LIST& items = *tool->map.GetItemList();
-    items.DeleteAll();
-    for (const ITEM_BYTES& saved : snapshot) {
-        if (saved.bytes.empty()) continue;
-        RADIO_ITEM* item = items.AddItem(saved.number, static_cast<int>(saved.bytes.size()));
-        std::memcpy(item->GetBuffer(), saved.bytes.data(), saved.bytes.size());
-    }
-}
-
-bool Same(const std::vector<ITEM_BYTES>& a, const std::vector<ITEM_BYTES>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].number != b[i].number || a[i].bytes != b[i].bytes) return false;
-    return true;
-}
+FUZZ_TOOL* tool = nullptr;
 
 // What LoadInput made of an input.
 struct INPUT_ITEMS {
@@ -127,8 +52,7 @@ struct INPUT_ITEMS {
 
 // The items the input stands for, in the map's order.
 INPUT_ITEMS LoadInput(const std::uint8_t* data, std::size_t size, int generation, bool formatItem) {
-    ITEM_LIST& items = *tool->map.GetItemList();
-    items.DeleteAll();
+    tool->Items().DeleteAll();
     INPUT_ITEMS made;
     for (const ITEM_SHAPE& shape : SELCALL_ITEMS) {
         const std::size_t wanted =
@@ -138,10 +62,7 @@ INPUT_ITEMS LoadInput(const std::uint8_t* data, std::size_t size, int generation
         if (size == 0) continue;
         const std::size_t n = std::min(size, wanted);
         made.whole = made.whole && n == wanted;
-        if (shape.number != FORMAT_ITEM || formatItem) {
-            RADIO_ITEM* item = items.AddItem(shape.number, static_cast<int>(n));
-            std::memcpy(item->GetBuffer(), data, n);
-        }
+        if (shape.number != FORMAT_ITEM || formatItem) tool->AddItem(shape.number, n, data, n);
         data += n;
         size -= n;
     }
@@ -188,17 +109,6 @@ std::string Fields(bool withSequences = true) {
     return all;
 }
 
-void CheckTexts() {
-    for (FI_ITEM* item = tool->fields.First(); item != nullptr; item = FI_LIST::Next(item)) {
-        if (!item->HasFlags(FI_KIND_STRING)) continue;
-        auto* text = static_cast<FI_STRING*>(item);
-        for (int cell = 0; cell < text->cellCount; ++cell)
-            Require(
-                std::strlen(text->GetValue(cell)) <= static_cast<std::size_t>(text->MaxLength()),
-                "a text longer than its field");
-    }
-}
-
 // As a load begins: every field reset (generation 2), then the file's version sets the
 // generation.
 void StartConfiguration(int generation) {
@@ -209,16 +119,15 @@ void StartConfiguration(int generation) {
 // Decodes the items in the list; no decoder may report anything unless an item is short (the
 // framework's own entries then report the bytes they miss).
 void DecodeItems(int event, bool whole) {
-    tool->messages.count = 0;
-    MapItemsToFields(&tool->map, event);
-    Require(!whole || tool->messages.count == 0, "a message while decoding whole items");
-    CheckTexts();
+    const int messages = tool->Decode(event);
+    tool->Require(!whole || messages == 0, "a message while decoding whole items");
+    tool->CheckTexts();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    tool = new TOOL;
+    tool = new FUZZ_TOOL("k6570_selcall_fuzz", &k6570Profile, BuildFieldTable, BuildItemMap);
     return 0;
 }
 
@@ -232,19 +141,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecodeItems(CMD_READ_RADIO, input.whole);
     const std::string read = Fields(false);
 
-    MapFieldsToItems(&tool->map);
-    const std::vector<ITEM_BYTES> saved = Snapshot(*tool->map.GetItemList());
+    const std::vector<FUZZ_ITEM> saved = tool->Encode();
     StartConfiguration(generation);
-    Restore(saved);
+    tool->Restore(saved);
     DecodeItems(CMD_LOAD, true);
     const std::string loaded = Fields();
     // A missing item leaves its numbers at 0 where a save writes what the generation fixes.
-    Require(!input.complete || Fields(false) == read, "a read does not load as it read");
-    MapFieldsToItems(&tool->map);
-    Require(Same(Snapshot(*tool->map.GetItemList()), saved), "a read does not save as it loads");
+    tool->Require(!input.complete || Fields(false) == read, "a read does not load as it read");
+    tool->Require(SameItems(tool->Encode(), saved), "a read does not save as it loads");
     StartConfiguration(generation);
-    Restore(saved);
+    tool->Restore(saved);
     DecodeItems(CMD_LOAD, true);
-    Require(Fields() == loaded, "a saved read does not load as it did before");
+    tool->Require(Fields() == loaded, "a saved read does not load as it did before");
     return 0;
 }

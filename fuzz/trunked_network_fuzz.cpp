@@ -7,21 +7,17 @@
 // saves as it reads again: encoding what is decoded, decoding that and encoding again gives the
 // same items of these pages.
 #include <algorithm>
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "framework/event_codes.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string.h"
-#include "framework/items/map_list.h"
-#include "framework/tool_profile.h"
-#include "platform/kit/kit_system.h"
+#include "fuzz/tool_fuzz_support.h"
 #include "tools/trunked/trunked_band_table.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
@@ -44,99 +40,22 @@ constexpr SIZED_ITEM SIZED_ITEMS[] = {{24, 2},  {140, 2}, {153, 1}, {63, 2},
 // Every item the pages write.
 constexpr int PAGE_ITEMS[] = {21, 22, 23, 24, 25, 50, 63, 97, 99, 101, 121, 124, 140, 149, 153};
 
-// Counts the messages instead of showing them, and keeps the last for a failure's report.
-class MESSAGE_COUNTER : public KIT_ERROR_SYSTEM {
-  public:
-    int ReportMessage(KIT_WINDOW_MANAGER*, int, const char*, const char*, const char*,
-                      const char* format, ...) override __attribute__((format(printf, 7, 8))) {
-        va_list arguments;
-        va_start(arguments, format);
-        std::vsnprintf(last, sizeof last, format, arguments);
-        va_end(arguments);
-        ++count;
-        return 32;
-    }
-    int count = 0;
-    char last[256] = "";
-};
-
-struct TOOL {
-    TOOL() {
-        kitErrorSystem = &messages;
-        SetToolProfile(&trunkedProfile);
-        BuildFieldTable(&fields);
-        BuildItemMap(&map);
-    }
-    MESSAGE_COUNTER messages;
-    FI_LIST fields;
-    MAPLIST map;
-};
-
-TOOL* tool = nullptr;
-
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "trunked_network_fuzz: %s (last message: %s)\n", what,
-                     tool->messages.last);
-        std::abort();
-    }
-}
-
-struct ITEM_BYTES {
-    int number;
-    std::vector<std::uint8_t> bytes;
-};
+FUZZ_TOOL* tool = nullptr;
 
 bool IsPageItem(int number) {
     return std::find(std::begin(PAGE_ITEMS), std::end(PAGE_ITEMS), number) != std::end(PAGE_ITEMS);
 }
 
-std::vector<ITEM_BYTES> Snapshot(const ITEM_LIST& items) {
-    std::vector<ITEM_BYTES> snapshot;
-    for (const RADIO_ITEM* item = items.FirstItem(); item != nullptr;
-         item = ITEM_LIST::NextItem(item)) {
-        const std::uint8_t* data = item->GetBuffer();
-        snapshot.push_back({item->GetNumber(), {data, data + item->GetSize()}});
-    }
-    return snapshot;
-}
-
 // The items of the network pages alone: the rest is other pages' to keep.
-std::vector<ITEM_BYTES> PageItems(const std::vector<ITEM_BYTES>& snapshot) {
-    std::vector<ITEM_BYTES> pages;
-    for (const ITEM_BYTES& item : snapshot)
-        if (IsPageItem(item.number)) pages.push_back(item);
-    return pages;
-}
-
-// The items as a save and a load leave them: an empty item is not saved.
-void Restore(const std::vector<ITEM_BYTES>& snapshot) {
-    ITEM_LIST& items = *tool->map.GetItemList();
-    items.DeleteAll();
-    for (const ITEM_BYTES& saved : snapshot) {
-        if (saved.bytes.empty()) continue;
-        RADIO_ITEM* item = items.AddItem(saved.number, static_cast<int>(saved.bytes.size()));
-        std::memcpy(item->GetBuffer(), saved.bytes.data(), saved.bytes.size());
-    }
-}
-
-bool Same(const std::vector<ITEM_BYTES>& a, const std::vector<ITEM_BYTES>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].number != b[i].number || a[i].bytes != b[i].bytes) return false;
-    return true;
-}
-
-void AddItem(int number, const std::uint8_t* data, std::size_t size) {
-    RADIO_ITEM* item = tool->map.GetItemList()->AddItem(number, static_cast<int>(size));
-    if (size > 0) std::memcpy(item->GetBuffer(), data, size);
+std::vector<FUZZ_ITEM> PageItems(const std::vector<FUZZ_ITEM>& snapshot) {
+    return KeptItems(snapshot, [](const FUZZ_ITEM& item) { return IsPageItem(item.number); });
 }
 
 // The items the input stands for (after its two selectors).
 void LoadInput(std::int16_t band, const std::uint8_t* data, std::size_t size) {
-    tool->map.GetItemList()->DeleteAll();
+    tool->Items().DeleteAll();
     const std::uint8_t bandByte = static_cast<std::uint8_t>(band);
-    AddItem(BAND_ITEM, &bandByte, 1);
+    tool->AddItem(BAND_ITEM, 1, &bandByte, 1);
     for (const SIZED_ITEM& sized : SIZED_ITEMS) {
         std::size_t length = 0;
         if (size > 0) {
@@ -144,39 +63,39 @@ void LoadInput(std::int16_t band, const std::uint8_t* data, std::size_t size) {
             --size;
         }
         const std::size_t n = std::min(length % (sized.size + 1), size);
-        AddItem(sized.number, data, n);
+        tool->AddItem(sized.number, n, data, n);
         data += n;
         size -= n;
     }
-    AddItem(BLOCK_ITEM, data, size);
+    tool->AddItem(BLOCK_ITEM, size, data, size);
 }
 
 void CheckFields() {
     const int blocks = trunkChanBlk->RowsInUse();
-    Require(blocks >= 1 && blocks <= trunkChanBlk->MaximumRows(),
-            "channel blocks out of the table");
-    Require(normHuntChan->RowsInUse() <= normHuntChan->MaximumRows(), "hunt rows out of the table");
-    Require(nonApplChanNum->RowsInUse() <= nonApplChanNum->MaximumRows(),
-            "non-applicable rows out of the table");
-    Require(std::strlen(syncSeq->GetValue(0)) <= static_cast<std::size_t>(syncSeq->MaxLength()),
-            "a SYNC sequence longer than its field");
+    tool->Require(blocks >= 1 && blocks <= trunkChanBlk->MaximumRows(),
+                  "channel blocks out of the table");
+    tool->Require(normHuntChan->RowsInUse() <= normHuntChan->MaximumRows(),
+                  "hunt rows out of the table");
+    tool->Require(nonApplChanNum->RowsInUse() <= nonApplChanNum->MaximumRows(),
+                  "non-applicable rows out of the table");
+    tool->Require(
+        std::strlen(syncSeq->GetValue(0)) <= static_cast<std::size_t>(syncSeq->MaxLength()),
+        "a SYNC sequence longer than its field");
     for (int row = 0; row < blocks; ++row)
-        Require(trunkChanBlk_rxFreq->GetScaledValue(row) >= 0 &&
-                    trunkChanBlk_txFreq->GetScaledValue(row) >= 0 &&
-                    trunkChanBlk_chanSpacing->GetScaledValue(row) >= 0,
-                "a negative block frequency");
+        tool->Require(trunkChanBlk_rxFreq->GetScaledValue(row) >= 0 &&
+                          trunkChanBlk_txFreq->GetScaledValue(row) >= 0 &&
+                          trunkChanBlk_chanSpacing->GetScaledValue(row) >= 0,
+                      "a negative block frequency");
 }
 
 void Decode(int event, const char* what) {
-    tool->messages.count = 0;
-    MapItemsToFields(&tool->map, event);
-    Require(tool->messages.count == 0, what);
+    tool->Require(tool->Decode(event) == 0, what);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    tool = new TOOL;
+    tool = new FUZZ_TOOL("trunked_network_fuzz", &trunkedProfile, BuildFieldTable, BuildItemMap);
     return 0;
 }
 
@@ -190,14 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Decode(CMD_READ_RADIO, "a message while decoding");
     CheckFields();
 
-    MapFieldsToItems(&tool->map);
-    const std::vector<ITEM_BYTES> saved = Snapshot(*tool->map.GetItemList());
+    const std::vector<FUZZ_ITEM> saved = tool->Encode();
     ResetAllFields(&tool->fields);
-    Restore(saved);
+    tool->Restore(saved);
     Decode(CMD_LOAD, "a message while decoding what was encoded");
     CheckFields();
-    MapFieldsToItems(&tool->map);
-    Require(Same(PageItems(Snapshot(*tool->map.GetItemList())), PageItems(saved)),
-            "a read does not save as it loads");
+    tool->Require(SameItems(PageItems(tool->Encode()), PageItems(saved)),
+                  "a read does not save as it loads");
     return 0;
 }

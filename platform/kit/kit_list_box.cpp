@@ -1,6 +1,7 @@
 #include "platform/kit/kit_list_box.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/kit/kit_display.h"
 #include "platform/kit/kit_scroll_bar.h"
@@ -25,6 +26,41 @@ int IndexOf(const KIT_WINDOW& window, const KIT_WINDOW_OBJECT* entry) {
         if (o == entry) return i;
     }
     return -1;
+}
+
+// The entry at an index of a list's entries, or null past their end.
+KIT_WINDOW_OBJECT* EntryOf(const KIT_WINDOW& window, int index) {
+    int i = 0;
+    for (auto* o = window.First(); o != nullptr; o = o->NextObject(), ++i) {
+        if (i == index) return o;
+    }
+    return nullptr;
+}
+
+// Where a step of `direction` entries from the current one comes to, held within the list.
+int SteppedIndex(const KIT_WINDOW& window, int direction) {
+    const int index = IndexOf(window, window.Current());
+    return std::clamp(index + direction, 0, std::max(0, window.Count() - 1));
+}
+
+// How far a list key moves, in entries: one, a page, or past either end; none for other events.
+std::optional<int> ListMove(int logical, int page, int count) {
+    switch (logical) {
+        case EVT_UP:
+            return -1;
+        case EVT_DOWN:
+            return 1;
+        case EVT_PAGE_UP:
+            return -page;
+        case EVT_PAGE_DOWN:
+            return page;
+        case EVT_TOP:
+            return -count;
+        case EVT_BOTTOM:
+            return count;
+        default:
+            return std::nullopt;
+    }
 }
 
 int Lines() {
@@ -62,11 +98,7 @@ void KIT_COMBO_BOX::LayOutWithin() {
 }
 
 KIT_WINDOW_OBJECT* KIT_COMBO_BOX::EntryAt(int index) const {
-    int i = 0;
-    for (auto* o = First(); o != nullptr; o = o->NextObject(), ++i) {
-        if (i == index) return o;
-    }
-    return nullptr;
+    return EntryOf(*this, index);
 }
 
 void KIT_COMBO_BOX::SetText(const char* text) {
@@ -82,9 +114,7 @@ void KIT_COMBO_BOX::SetCurrentEntry(KIT_WINDOW_OBJECT* entry) {
 }
 
 void KIT_COMBO_BOX::Step(int direction) {
-    const int index = IndexOf(*this, Current());
-    const int next = std::clamp(index + direction, 0, std::max(0, Count() - 1));
-    if (KIT_WINDOW_OBJECT* entry = EntryAt(next)) SetCurrentEntry(entry);
+    if (KIT_WINDOW_OBJECT* entry = EntryAt(SteppedIndex(*this, direction))) SetCurrentEntry(entry);
 }
 
 KIT_REGION KIT_COMBO_BOX::ListLines() const {
@@ -211,26 +241,11 @@ int KIT_COMBO_BOX::OverlayEvent(const KIT_EVENT& event) {
         return logical;
     }
     if (event.type != DEV_KEYBOARD) return EVT_NOT_PROCESSED;
-    const int height = std::max(1, listRegion_.Height());
+    if (const auto move = ListMove(logical, std::max(1, listRegion_.Height()), Count())) {
+        MoveHighlight(*move);
+        return logical;
+    }
     switch (logical) {
-        case EVT_UP:
-            MoveHighlight(-1);
-            return logical;
-        case EVT_DOWN:
-            MoveHighlight(1);
-            return logical;
-        case EVT_PAGE_UP:
-            MoveHighlight(-height);
-            return logical;
-        case EVT_PAGE_DOWN:
-            MoveHighlight(height);
-            return logical;
-        case EVT_TOP:
-            MoveHighlight(-Count());
-            return logical;
-        case EVT_BOTTOM:
-            MoveHighlight(Count());
-            return logical;
         case EVT_SELECT:
             SetCurrentEntry(EntryAt(highlight_));
             CloseList();
@@ -331,16 +346,17 @@ void KIT_VLIST::SetCurrentEntry(KIT_WINDOW_OBJECT* entry) {
 }
 
 void KIT_VLIST::Step(int direction) {
-    const int index = IndexOf(*this, Current());
-    const int next = std::clamp(index + direction, 0, std::max(0, Count() - 1));
-    int i = 0;
-    for (auto* o = First(); o != nullptr; o = o->NextObject(), ++i) {
-        if (i == next) SetCurrentEntry(o);
+    if (KIT_WINDOW_OBJECT* entry = EntryOf(*this, SteppedIndex(*this, direction))) {
+        SetCurrentEntry(entry);
     }
 }
 
 int KIT_VLIST::Event(const KIT_EVENT& event) {
     const int logical = KitLogicalEvent(*this, event);
+    if (const auto move = ListMove(logical, Visible(), Count())) {
+        Step(*move);
+        return logical;
+    }
     switch (logical) {
         case SYS_CREATE:
         case SYS_CHANGED:
@@ -357,24 +373,6 @@ int KIT_VLIST::Event(const KIT_EVENT& event) {
             top_ += event.delta;
             LayOutWithin();
             KitScreenChanged();
-            return logical;
-        case EVT_UP:
-            Step(-1);
-            return logical;
-        case EVT_DOWN:
-            Step(1);
-            return logical;
-        case EVT_PAGE_UP:
-            Step(-Visible());
-            return logical;
-        case EVT_PAGE_DOWN:
-            Step(Visible());
-            return logical;
-        case EVT_TOP:
-            Step(-Count());
-            return logical;
-        case EVT_BOTTOM:
-            Step(Count());
             return logical;
         case EVT_SELECT:
             if (Current() != nullptr) return Current()->Event(KitEventOf(EVT_SELECT));

@@ -46,6 +46,20 @@ int SerialCheckLine(const LINE_SETTINGS& s) {
     return SERIAL_OK;
 }
 
+int SerialCheckOpen(int port, bool portOpen, std::size_t rxSize, std::size_t txSize, int irqLine,
+                    int baseAddress, const unsigned char* queueMemory) {
+    if (!IsSerialPort(port)) return SERIAL_INVALID_PORT;
+    if (portOpen) return SERIAL_IN_USE;
+    if (queueMemory == nullptr || rxSize == 0 || txSize == 0) return SERIAL_BAD_BUFFER;
+    if (irqLine != 0 || baseAddress != 0) return SERIAL_BAD_PARAMETER;
+    return SERIAL_OK;
+}
+
+int SerialCheckPort(int port, bool portOpen) {
+    if (!IsSerialPort(port)) return SERIAL_INVALID_PORT;
+    return portOpen ? SERIAL_OK : SERIAL_NOT_OPEN;
+}
+
 }  // namespace platform
 
 int SerialOpen(int port, std::size_t rxSize, std::size_t txSize, int irqLine, int baseAddress,

@@ -80,8 +80,19 @@ struct SerialBackend {
     virtual ~SerialBackend() = default;
 };
 
-// The first invalid field of a setting as 54 + its index, or 0 when all are valid. Shared by the
-// termios ports and the fakes, so both refuse exactly the same settings.
+// The checks every backend makes before it reaches a port, shared by the termios ports and the
+// fakes, so both refuse exactly the same calls with the same statuses.
+// The first invalid field of a setting as 54 + its index, or 0 when all are valid.
 int SerialCheckLine(const LINE_SETTINGS& settings);
+// The port numbers there are: COM1 and COM2.
+inline bool IsSerialPort(int port) {
+    return port == 1 || port == 2;
+}
+// An open: 0, or in this order the status of a port number out of range (2), a port open already
+// (9), missing queue memory (16), an IRQ line or base address of the caller's own (4).
+int SerialCheckOpen(int port, bool portOpen, std::size_t rxSize, std::size_t txSize, int irqLine,
+                    int baseAddress, const unsigned char* queueMemory);
+// Any other call: 0, or the status of a port number out of range (2) or a port not open (3).
+int SerialCheckPort(int port, bool portOpen);
 
 }  // namespace platform

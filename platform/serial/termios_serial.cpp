@@ -372,24 +372,20 @@ void TermiosPort::Ready(short revents) {
     if ((revents & POLLOUT) != 0 && !lost_) Drain();
 }
 
+bool TermiosSerial::IsPortOpen(int port) const {
+    return IsSerialPort(port) && ports_[port - 1].IsOpen();
+}
+
 TermiosPort* TermiosSerial::OpenPort(int port, int& status) {
-    if (port != 1 && port != 2) {
-        status = SERIAL_INVALID_PORT;
-        return nullptr;
-    }
-    if (!ports_[port - 1].IsOpen()) {
-        status = SERIAL_NOT_OPEN;
-        return nullptr;
-    }
-    return &ports_[port - 1];
+    status = SerialCheckPort(port, IsPortOpen(port));
+    return status == SERIAL_OK ? &ports_[port - 1] : nullptr;
 }
 
 int TermiosSerial::Open(int port, std::size_t rxSize, std::size_t txSize, int irqLine,
                         int baseAddress, unsigned char* queueMemory) {
-    if (port != 1 && port != 2) return SERIAL_INVALID_PORT;
-    if (ports_[port - 1].IsOpen()) return SERIAL_IN_USE;
-    if (queueMemory == nullptr || rxSize == 0 || txSize == 0) return SERIAL_BAD_BUFFER;
-    if (irqLine != 0 || baseAddress != 0) return SERIAL_BAD_PARAMETER;
+    const int status =
+        SerialCheckOpen(port, IsPortOpen(port), rxSize, txSize, irqLine, baseAddress, queueMemory);
+    if (status != SERIAL_OK) return status;
     return ports_[port - 1].Open(port, rxSize, txSize, queueMemory);
 }
 

@@ -120,6 +120,7 @@ class TermiosSerial : public SerialBackend {
     int Close(int port) override;
 
   private:
+    bool IsPortOpen(int port) const;
     TermiosPort* OpenPort(int port, int& status);
     TermiosPort ports_[2];
 };

@@ -13,76 +13,15 @@ set -u
 kprog80=$1
 radio=$2
 fixtures=$3
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed"; exit 77; }
-
-socket="kprog80-e2e-$$-$RANDOM"
-# Short, so that the status line shows a whole path.
-work=$(mktemp -d /tmp/k80.XXXXXX)
-mkdir "$work/tmp"
+. "$(dirname "$0")/tmux_support.sh" || exit 1
 radio_pid=
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-finish() {
-    tm kill-server >/dev/null 2>&1
-    [ -n "$radio_pid" ] && kill "$radio_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap finish EXIT
-failures=0
+tmux_on_exit() { [ -n "$radio_pid" ] && kill "$radio_pid" 2>/dev/null; }
+# The work folder's name is short, so that the status line shows a whole path.
+tmux_begin kprog80-e2e /tmp/k80.XXXXXX
+mkdir "$work/tmp"
+# What follows a broken step fails too, each after its wait: stop early.
+give_up_after=5
 
-pane() { tm capture-pane -p -t "$1"; }
-line() { pane "$1" | sed -n "$2p"; }
-fail() {
-    echo "FAIL: $2"
-    echo "--- pane $1:"
-    pane "$1" 2>/dev/null
-    failures=$((failures + 1))
-    # What follows a broken step fails too, each after its wait: stop early.
-    [ "$failures" -lt 5 ] || { echo "$failures failures: giving up"; exit 1; }
-}
-# Waits at most $3 s (default 5) for a text in a pane.
-wait_for() {
-    local i
-    for i in $(seq $((${3:-5} * 10))); do
-        pane "$1" 2>/dev/null | grep -qF -- "$2" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-expect() { wait_for "$1" "$2" "${3:-5}" || fail "$1" "expected \"$2\""; }
-expect_gone() {
-    local i
-    for i in $(seq 50); do
-        pane "$1" 2>/dev/null | grep -qF -- "$2" || return 0
-        sleep 0.1
-    done
-    fail "$1" "\"$2\" still shown"
-}
-expect_line() {  # session line text; waits at most 5 s for the line to become the text
-    local i got=
-    for i in $(seq 50); do
-        got=$(line "$1" "$2")
-        [ "$got" = "$3" ] && return 0
-        sleep 0.1
-    done
-    fail "$1" "line $2: expected [$3], got [$got]"
-}
-# The whole pane against the expected text on stdin (trailing blanks do not count).
-expect_screen() {
-    local want i
-    want=$(cat)
-    for i in $(seq 50); do
-        [ "$(pane "$1" | sed 's/ *$//')" = "$want" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: screen of $1 differs from the expected one"
-    diff <(printf '%s\n' "$want") <(pane "$1" | sed 's/ *$//')
-    failures=$((failures + 1))
-}
-expect_state() {  # session format value
-    local got
-    got=$(tm display -p -t "$1" "$2")
-    [ "$got" = "$3" ] || fail "$1" "$2: expected $3, got $got"
-}
 # Waits at most 5 s for a file to reach a size.
 wait_size() {
     local i
@@ -100,14 +39,13 @@ same_bytes() {  # file file what
 # printer on a file and COM1 on the radio's pty when there is one. After it ends the shell
 # prints its exit status.
 start() {
-    cat >"$work/$1.sh" <<EOF
+    start_session "$1" 80 25 <<EOF
 cd "$work"
 env TERM=tmux-256color LC_ALL=C.UTF-8 SHELL=/bin/sh TMPDIR="$work/tmp" \
     KPROG_LPT1="file:$work/printer.txt" KPROG_COM1="${2:-}" "$kprog80"
 echo "exit=\$?"
 sleep 120
 EOF
-    tm new-session -d -s "$1" -x 80 -y 25 "sh '$work/$1.sh'"
 }
 
 # The Edit menu's page n (from 0), from the main window.
@@ -316,8 +254,4 @@ radio_pid=
 same_bytes "$work/dump.dat" "$work/two.dat" "the radio programmed and the file saved"
 cmp -s "$work/two.dat" "$work/one.dat" && { echo "FAIL: the programmed change is not there"; failures=$((failures + 1)); }
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "kprog80 end-to-end: all passed"
+tmux_end "kprog80 end-to-end"

@@ -42,23 +42,15 @@ std::string FakeSerialDevice::Written() const {
 }
 
 bool FakeSerialDevice::Check(int port, int& status) const {
-    if (port != 1 && port != 2) {
-        status = SERIAL_INVALID_PORT;
-        return false;
-    }
-    if (!open_[port - 1]) {
-        status = SERIAL_NOT_OPEN;
-        return false;
-    }
-    return true;
+    status = platform::SerialCheckPort(port, IsOpen(port));
+    return status == SERIAL_OK;
 }
 
 int FakeSerialDevice::Open(int port, std::size_t rxSize, std::size_t txSize, int irqLine,
                            int baseAddress, unsigned char* queueMemory) {
-    if (port != 1 && port != 2) return SERIAL_INVALID_PORT;
-    if (open_[port - 1]) return SERIAL_IN_USE;
-    if (queueMemory == nullptr || rxSize == 0 || txSize == 0) return SERIAL_BAD_BUFFER;
-    if (irqLine != 0 || baseAddress != 0) return SERIAL_BAD_PARAMETER;
+    const int status = platform::SerialCheckOpen(port, IsOpen(port), rxSize, txSize, irqLine,
+                                                 baseAddress, queueMemory);
+    if (status != SERIAL_OK) return status;
     if (openStatus != 0) return openStatus;
     open_[port - 1] = true;
     rxSize_ = rxSize;

@@ -42,7 +42,7 @@ class FakeSerialDevice : public platform::SerialBackend, public platform::WaitSo
     int opens = 0;
     int closes = 0;
     int flushesRx = 0;
-    bool IsOpen(int port) const { return (port == 1 || port == 2) && open_[port - 1]; }
+    bool IsOpen(int port) const { return platform::IsSerialPort(port) && open_[port - 1]; }
     int OpenPort() const { return open_[0] ? 1 : open_[1] ? 2 : 0; }
     std::size_t LineBytes() const { return line_.size(); }
 

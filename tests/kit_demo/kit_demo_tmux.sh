@@ -10,80 +10,19 @@
 # and the server is killed on any way out, so the test never hangs.
 set -u
 demo=$1
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed"; exit 77; }
+. "$(dirname "$0")/../end_to_end/tmux_support.sh" || exit 1
+tmux_begin kprog-kit-demo
 
-socket="kprog-kit-demo-$$-$RANDOM"
-work=$(mktemp -d)
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
-failures=0
-
-pane() { tm capture-pane -p -t "$1"; }
-line() { pane "$1" | sed -n "$2p"; }
-fail() {
-    echo "FAIL: $2"
-    echo "--- pane $1:"
-    pane "$1" 2>/dev/null
-    failures=$((failures + 1))
-}
-# Waits at most 5 s for a text in a pane.
-wait_for() {
-    local i
-    for i in $(seq 50); do
-        pane "$1" 2>/dev/null | grep -qF -- "$2" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-expect() { wait_for "$1" "$2" || fail "$1" "expected \"$2\""; }
-expect_gone() {
-    local i
-    for i in $(seq 50); do
-        pane "$1" 2>/dev/null | grep -qF -- "$2" || return 0
-        sleep 0.1
-    done
-    fail "$1" "\"$2\" still shown"
-}
-expect_line() {  # session line text; waits at most 5 s for the line to become the text
-    local i got=
-    for i in $(seq 50); do
-        got=$(line "$1" "$2")
-        [ "$got" = "$3" ] && return 0
-        sleep 0.1
-    done
-    fail "$1" "line $2: expected [$3], got [$got]"
-}
-# The whole pane against the expected text on stdin (trailing blanks do not count); waits at most
-# 5 s for it.
-expect_screen() {
-    local want i
-    want=$(cat)
-    for i in $(seq 50); do
-        [ "$(pane "$1" | sed 's/ *$//')" = "$want" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: screen of $1 differs from the expected one"
-    diff <(printf '%s\n' "$want") <(pane "$1" | sed 's/ *$//')
-    failures=$((failures + 1))
-}
-# Pane state as tmux keeps it: caret, alternate screen, mouse reporting, keypad modes.
-state() { tm display -p -t "$1" "$2"; }
-expect_state() {  # session format value
-    local got
-    got=$(state "$1" "$2")
-    [ "$got" = "$3" ] || fail "$1" "$2: expected $3, got $got"
-}
 # The demo in a new session of that size, with TERM (default tmux-256color). Its pid goes to a
 # file; after it ends, the shell prints its exit status and the terminal modes that matter
 # ("isig icanon echo" when they are back).
 start() {
-    cat >"$work/$1.sh" <<EOF
+    start_session "$1" "$2" "$3" <<EOF
 sh -c 'echo \$\$ >"\$1"; exec env TERM="\$2" LC_ALL=C.UTF-8 "\$3"' sh "$work/$1.pid" "${4:-tmux-256color}" "$demo"
 echo "exit=\$?"
 stty -a | tr -s ' ;' '\n\n' | grep -xE -- '-?(isig|icanon|echo)' | tr '\n' ' '; echo
 sleep 120
 EOF
-    tm new-session -d -s "$1" -x "$2" -y "$3" "sh '$work/$1.sh'"
 }
 
 # X10 mouse report: button byte (20 left press, 23 release), column, line (0-based cells).
@@ -325,8 +264,4 @@ status=$?
 [ "$status" = 2 ] || { echo "FAIL: without a terminal the status is $status, expected 2"; failures=$((failures + 1)); }
 [ "$err" = "kitdemo: needs a terminal" ] || { echo "FAIL: without a terminal: [$err]"; failures=$((failures + 1)); }
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "kit demo end-to-end: all passed"
+tmux_end "kit demo end-to-end"

@@ -65,11 +65,6 @@ int Length(const char* text) {
     return static_cast<int>(std::strlen(text));
 }
 
-std::int16_t Refuse(FI_ITEM* item, const char* message) {
-    PostFieldMessage(item, message, nullptr);
-    return -1;
-}
-
 // The value of the leading decimal digits (0 for none), held at 100000 so that a long run of
 // digits cannot overflow.
 long LeadingValue(const char* text) {
@@ -82,7 +77,7 @@ long LeadingValue(const char* text) {
 // The first `count` characters of the text (those it has) are among the plain tones.
 std::int16_t CheckPlainTones(const char* text, int count, FI_ITEM* item) {
     for (int i = 0; i < count && text[i] != '\0'; ++i)
-        if (!IsOneOf(text[i], PLAIN_TONES)) return Refuse(item, INVALID_CHARACTERS);
+        if (!IsOneOf(text[i], PLAIN_TONES)) return RefuseEdit(item, INVALID_CHARACTERS);
     return 0;
 }
 
@@ -91,10 +86,10 @@ std::int16_t CheckCallTones(const char* text, int count, FI_ITEM* item) {
     bool groupSeen = false;
     for (int i = 0; i < count && text[i] != '\0'; ++i) {
         const char c = text[i];
-        if (!IsOneOf(c, CALL_TONES)) return Refuse(item, INVALID_CHARACTERS);
-        if (groupSeen && c != GROUP_TONE) return Refuse(item, GROUP_TONE_REST);
+        if (!IsOneOf(c, CALL_TONES)) return RefuseEdit(item, INVALID_CHARACTERS);
+        if (groupSeen && c != GROUP_TONE) return RefuseEdit(item, GROUP_TONE_REST);
         if (c == GROUP_TONE) {
-            if (i == 0) return Refuse(item, GROUP_TONE_FIRST);
+            if (i == 0) return RefuseEdit(item, GROUP_TONE_FIRST);
             groupSeen = true;
         }
     }
@@ -188,20 +183,23 @@ bool TonesRunTooLong(const std::vector<BURST>& bursts) {
 std::int16_t CheckFormatSyntax(const char* text, FI_ITEM* item, const FORMAT_GRAMMAR& grammar) {
     const std::vector<BURST> bursts = Bursts(text);
     for (const BURST& burst : bursts)
-        if (!IsOneOf(burst.letter, grammar.letters)) return Refuse(item, grammar.lettersMessage);
+        if (!IsOneOf(burst.letter, grammar.letters))
+            return RefuseEdit(item, grammar.lettersMessage);
     if (static_cast<int>(bursts.size()) > grammar.maximumBursts)
-        return Refuse(item, grammar.burstsMessage);
+        return RefuseEdit(item, grammar.burstsMessage);
     for (const BURST& burst : bursts)
         if (burst.length > MAXIMUM_BURST)
-            return Refuse(item, "ERROR! The maximum length of any burst is 8 characters.");
-    if (bursts.empty()) return Refuse(item, "ERROR! There must be a burst of 'R' in the format.");
-    if (const char* fault = OrderFault(bursts)) return Refuse(item, fault);
+            return RefuseEdit(item, "ERROR! The maximum length of any burst is 8 characters.");
+    if (bursts.empty())
+        return RefuseEdit(item, "ERROR! There must be a burst of 'R' in the format.");
+    if (const char* fault = OrderFault(bursts)) return RefuseEdit(item, fault);
     if (std::none_of(bursts.begin(), bursts.end(), [](const BURST& b) { return b.letter == 'R'; }))
-        return Refuse(item, "ERROR! There must be a burst of 'R' in the format.");
-    if (bursts.front().letter == GAP) return Refuse(item, grammar.startGapMessage);
-    if (bursts.back().letter == GAP) return Refuse(item, grammar.endGapMessage);
+        return RefuseEdit(item, "ERROR! There must be a burst of 'R' in the format.");
+    if (bursts.front().letter == GAP) return RefuseEdit(item, grammar.startGapMessage);
+    if (bursts.back().letter == GAP) return RefuseEdit(item, grammar.endGapMessage);
     if (TonesRunTooLong(bursts))
-        return Refuse(item, "ERROR! The distance between gaps must be no more than 8 characters.");
+        return RefuseEdit(item,
+                          "ERROR! The distance between gaps must be no more than 8 characters.");
     return 0;
 }
 
@@ -301,24 +299,24 @@ std::int16_t CheckTxSequence(char* text, int maxLength, FI_ITEM* item) {
     const int tones = CountFormatLetter(txFormat, 'R');
     const int statusDigits = CountFormatLetter(txFormat, 'S');
     const int length = Length(text);
-    if (length < tones) return Refuse(item, NOT_TX_FORMAT);
+    if (length < tones) return RefuseEdit(item, NOT_TX_FORMAT);
     if (CheckCallTones(text, tones, item) != 0) return -1;
-    if (statusDigits == 0) return length == tones ? 0 : Refuse(item, NOT_TX_FORMAT);
+    if (statusDigits == 0) return length == tones ? 0 : RefuseEdit(item, NOT_TX_FORMAT);
     if (length == tones) return 0;
     const bool dashed = text[tones] == GAP;
     const char* status = text + tones + (dashed ? 1 : 0);
     for (const char* c = status; *c != '\0'; ++c)
-        if (!IsOneOf(*c, STATUS_CHARACTERS)) return Refuse(item, INVALID_STATUS);
+        if (!IsOneOf(*c, STATUS_CHARACTERS)) return RefuseEdit(item, INVALID_STATUS);
     if (std::strchr(text, VARIABLE) != nullptr) {
-        if (!IsText(status, "V")) return Refuse(item, VARIABLE_STATUS_ALONE);
+        if (!IsText(status, "V")) return RefuseEdit(item, VARIABLE_STATUS_ALONE);
     } else {
         const long value = LeadingValue(status);
-        if (statusDigits == 1 && value > 15) return Refuse(item, ONE_S_RANGE);
-        if (statusDigits == 2 && value > 99) return Refuse(item, TWO_S_RANGE);
+        if (statusDigits == 1 && value > 15) return RefuseEdit(item, ONE_S_RANGE);
+        if (statusDigits == 2 && value > 99) return RefuseEdit(item, TWO_S_RANGE);
     }
     if (!dashed) {
         // The status is shown behind its "-"; a call that fills its field has no room for it.
-        if (length + 1 > maxLength) return Refuse(item, NOT_TX_FORMAT);
+        if (length + 1 > maxLength) return RefuseEdit(item, NOT_TX_FORMAT);
         std::memmove(text + tones + 1, text + tones, static_cast<std::size_t>(length - tones + 1));
         text[tones] = GAP;
     }
@@ -328,28 +326,28 @@ std::int16_t CheckTxSequence(char* text, int maxLength, FI_ITEM* item) {
 std::int16_t CheckRxSequence(const char* text, FI_ITEM* item) {
     const int tones = CountFormatLetter(rxFormat, 'R');
     if (CheckPlainTones(text, tones, item) != 0) return -1;
-    return Length(text) == tones ? 0 : Refuse(item, NOT_RX_FORMAT);
+    return Length(text) == tones ? 0 : RefuseEdit(item, NOT_RX_FORMAT);
 }
 
 std::int16_t CheckRepeaterSequence(const char* text, FI_ITEM* item) {
     if (IsText(text, NONE_TEXT)) return 0;
     const int tones = CountFormatLetter(txFormat, 'B');
     if (CheckPlainTones(text, tones, item) != 0) return -1;
-    return Length(text) == tones ? 0 : Refuse(item, NOT_TX_FORMAT);
+    return Length(text) == tones ? 0 : RefuseEdit(item, NOT_TX_FORMAT);
 }
 
 std::int16_t CheckCallerIdentSequence(const char* text, FI_ITEM* item) {
     const int tones = CountFormatLetter(txFormat, 'C');
-    if (IsText(text, NONE_TEXT)) return tones == 0 ? 0 : Refuse(item, CALLER_NONE);
-    if (tones == 0) return Refuse(item, CALLER_NONE);
-    if (Length(text) != tones) return Refuse(item, CALLER_LENGTH);
+    if (IsText(text, NONE_TEXT)) return tones == 0 ? 0 : RefuseEdit(item, CALLER_NONE);
+    if (tones == 0) return RefuseEdit(item, CALLER_NONE);
+    if (Length(text) != tones) return RefuseEdit(item, CALLER_LENGTH);
     return CheckPlainTones(text, tones, item);
 }
 
 std::int16_t CheckSignalSequence(const char* text, FI_ITEM* item) {
     const int tones = CountFormatLetter(txFormat, 'R');
     if (CheckCallTones(text, tones, item) != 0) return -1;
-    return Length(text) == tones ? 0 : Refuse(item, NOT_TX_FORMAT);
+    return Length(text) == tones ? 0 : RefuseEdit(item, NOT_TX_FORMAT);
 }
 
 // ---- Field callbacks ----------------------------------------------------------------------------
@@ -364,9 +362,9 @@ std::int16_t CheckTxFormat(std::int16_t reason) {
 std::int16_t CheckRxFormatAgainstTxFormat() {
     const int txStatus = CountFormatLetter(txFormat, 'S');
     if (txStatus != 0 && txStatus != CountFormatLetter(rxFormat, 'S'))
-        return Refuse(rxFormat, STATUS_COUNTS_DIFFER);
+        return RefuseEdit(rxFormat, STATUS_COUNTS_DIFFER);
     if (CountFormatLetter(txFormat, 'R') < CountFormatLetter(rxFormat, 'C'))
-        return Refuse(rxFormat, TOO_MANY_CALLER_TONES);
+        return RefuseEdit(rxFormat, TOO_MANY_CALLER_TONES);
     return 0;
 }
 

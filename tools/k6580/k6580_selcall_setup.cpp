@@ -39,11 +39,6 @@ bool RxFormatHas(char letter) {
     return CountFormatLetter(rxFormat, letter) != 0;
 }
 
-std::int16_t Refuse(FI_ITEM* item, const char* message) {
-    PostFieldMessage(item, message, nullptr);
-    return -1;
-}
-
 std::int16_t Accept(FI_ITEM* item) {
     RefreshCell(item, 0);
     return 0;
@@ -82,7 +77,7 @@ void TakeStatusCountFromRows() {
 
 // ---- Enabled options ----------------------------------------------------------------------------
 std::int16_t RefuseEnabledUnless(FI_ENUM* field, bool allowed, const char* message) {
-    return IsEnabled(field) && !allowed ? Refuse(field, message) : 0;
+    return IsEnabled(field) && !allowed ? RefuseEdit(field, message) : 0;
 }
 
 // ---- Special statuses ---------------------------------------------------------------------------
@@ -176,16 +171,17 @@ std::int16_t CheckStatusOf(const STATUS_RULE& rule) {
     const int digits = CountFormatLetter(rxFormat, 'S');
     const bool activated = !IsNone(activateStunStatus);
     if (IsText(text, NONE_TEXT))
-        return rule.pairedWithActivation && activated ? Refuse(field, STUN_PAIR) : Accept(field);
-    if (digits == 0) return Refuse(field, rule.noStatusMessage);
-    if (rule.pairedWithActivation && !activated) return Refuse(field, STUN_PAIR);
+        return rule.pairedWithActivation && activated ? RefuseEdit(field, STUN_PAIR)
+                                                      : Accept(field);
+    if (digits == 0) return RefuseEdit(field, rule.noStatusMessage);
+    if (rule.pairedWithActivation && !activated) return RefuseEdit(field, STUN_PAIR);
     const int value = StatusValue(text);
-    if (value == 0 && !IsText(text, "0")) return Refuse(field, rule.invalidMessage);
-    if (digits == 1 && value > 15) return Refuse(field, rule.oneSMessage);
-    if (digits == 2 && value > 99) return Refuse(field, rule.twoSMessage);
+    if (value == 0 && !IsText(text, "0")) return RefuseEdit(field, rule.invalidMessage);
+    if (digits == 1 && value > 15) return RefuseEdit(field, rule.oneSMessage);
+    if (digits == 2 && value > 99) return RefuseEdit(field, rule.twoSMessage);
     for (FI_STRING** earlier : rule.earlier)
         if (earlier != nullptr && SameStatus(text, *earlier))
-            return Refuse(field, rule.sameMessage);
+            return RefuseEdit(field, rule.sameMessage);
     return Accept(field);
 }
 
@@ -208,9 +204,10 @@ std::int16_t CheckLIT(std::int16_t reason) {
     if (IsValidatingReason(reason)) {
         const char* text = UpperCaseField(lIT);
         if (text[0] == '\0' || std::strchr(LEAD_IN_TONES, text[0]) == nullptr)
-            return Refuse(lIT,
-                          "ERROR! The Lead in Tone must be one of the following characters '0' - "
-                          "'9', 'A' - 'F' or 'N'");
+            return RefuseEdit(
+                lIT,
+                "ERROR! The Lead in Tone must be one of the following characters '0' - "
+                "'9', 'A' - 'F' or 'N'");
     }
     return Accept(lIT);
 }
@@ -258,9 +255,10 @@ std::int16_t CheckDeferCall() {
 
 std::int16_t CheckThirdToneReset() {
     if (thirdToneReset->GetValue(0) == 1 && CountFormatLetter(rxFormat, 'R') <= 3)
-        return Refuse(thirdToneReset,
-                      "ERROR! Third Tone Reset may only be Enabled if the number of R's in the RX "
-                      "FORMAT is more than 3.");
+        return RefuseEdit(
+            thirdToneReset,
+            "ERROR! Third Tone Reset may only be Enabled if the number of R's in the RX "
+            "FORMAT is more than 3.");
     return 0;
 }
 
@@ -294,7 +292,7 @@ std::int16_t CheckDiversionChannel() {
     // The channels as they stand now: the registry may still hold those before a read or load.
     RebuildIdRegistry();
     if (idRegistry[ParseChannelId(text)] != ID_CHANNEL)
-        return Refuse(diversionChannel, "ERROR! The ID entered is not a current channel ID.");
+        return RefuseEdit(diversionChannel, "ERROR! The ID entered is not a current channel ID.");
     return Accept(diversionChannel);
 }
 

@@ -82,6 +82,30 @@ TEST(KitComboBox, StepsWithTheArrowsAndChoosesFromItsList) {
     EXPECT_STREQ(combo->Text(), "CTCSS");
 }
 
+// A page is as many entries as the open list shows (three here); Home and End go to the ends.
+TEST(KitComboBox, ItsOpenListMovesByPagesAndToTheEnds) {
+    struct STEP {
+        const char* key;
+        std::uint16_t raw;
+        const char* chosen;
+    };
+    const STEP steps[] = {{"PgDn", RAW_GREY_PGDN, "DTMF"},
+                          {"End", RAW_GREY_END, "FFSK"},
+                          {"PgUp", RAW_GREY_PGUP, "DTMF"},
+                          {"Home", RAW_GREY_HOME, "NONE"}};
+    KIT_TEST_DESK desk;
+    auto* window = new KIT_WINDOW(0, 0, 40, 12);
+    KIT_COMBO_BOX* combo = Combo(3);
+    *window + new KIT_BORDER + combo;
+    desk.Show(window);
+    for (const STEP& step : steps) {
+        desk.Key(RAW_F4);
+        desk.Key(step.raw);
+        desk.Key(RAW_ENTER);
+        EXPECT_STREQ(combo->Text(), step.chosen) << step.key;
+    }
+}
+
 TEST(KitComboBox, ShowsAnyTextAndSysCreateShowsTheCurrentEntryAgain) {
     KIT_TEST_DESK desk;
     auto* window = new KIT_WINDOW(0, 0, 40, 12);
@@ -217,6 +241,31 @@ TEST(KitVlist, KeepsEntriesSortedMovesAndSelects) {
     desk.fakes.clock.AdvanceMs(1000);
     desk.Click(3, 1);  // no double click needed here
     EXPECT_EQ(LastSelected(desk), "a:");
+}
+
+// A page is as many entries as the list shows (three here); Home and End go to the ends.
+TEST(KitVlist, MovesByPagesAndToTheEnds) {
+    struct STEP {
+        const char* key;
+        std::uint16_t raw;
+        const char* current;
+    };
+    const STEP steps[] = {{"PgDn", RAW_GREY_PGDN, "radio.dat"},
+                          {"End", RAW_GREY_END, "zulu.dat"},
+                          {"PgUp", RAW_GREY_PGUP, "beta.dat"},
+                          {"Home", RAW_GREY_HOME, "alpha.dat"}};
+    KIT_TEST_DESK desk;
+    auto* window = new KIT_WINDOW(0, 0, 40, 12);
+    auto* list = new KIT_VLIST(1, 1, 22, 3, KitTextCompare);
+    for (const char* name : {"radio.dat", "Radio.dat", "alpha.dat", "zulu.dat", "beta.dat"})
+        *list + new KIT_BUTTON(0, 0, 22, name, BT_FLAT | BT_NO_TOGGLE, 0, Selected);
+    *window + list;
+    desk.Show(window);
+    for (const STEP& step : steps) {
+        desk.Key(step.raw);
+        EXPECT_STREQ(static_cast<KIT_BUTTON*>(list->CurrentEntry())->Text(), step.current)
+            << step.key;
+    }
 }
 
 }  // namespace
