@@ -126,9 +126,9 @@ EOF
 open_page $s 0
 expect_line $s 1 "╔[≡]════════════════════════════ Specifications ════════════════════════════[↑]╗"
 tm send-keys -t $s M-p
-wait_size "$work/printer.txt" "$(stat -c %s "$fixtures/k6580/specifications.prn")" ||
+wait_size "$work/printer.txt" "$(stat -c %s "$fixtures/k6580/radio_page.prn")" ||
     fail $s "the printout did not come"
-same_bytes "$work/printer.txt" "$fixtures/k6580/specifications.prn" "the printout"
+same_bytes "$work/printer.txt" "$fixtures/k6580/radio_page.prn" "the printout"
 close_page $s
 
 # Options (I): F1 shows the help of its first field with the field's value; the Backlighting

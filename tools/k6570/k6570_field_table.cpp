@@ -3,9 +3,9 @@
 #include "tools/k6570/k6570_channel_rules.h"
 #include "tools/k6570/k6570_generation.h"
 #include "tools/k6570/k6570_options.h"
+#include "tools/k6570/k6570_radio_page.h"
 #include "tools/k6570/k6570_selcall_formats.h"
 #include "tools/k6570/k6570_selcall_rules.h"
-#include "tools/k6570/k6570_specifications.h"
 
 using namespace field_rows;
 

@@ -5,7 +5,7 @@
 #include "framework/fields/fi_string.h"
 #include "framework/framework_globals.h"
 #include "tools/k6570/k6570_field_table.h"
-#include "tools/k6570/k6570_specifications.h"
+#include "tools/k6570/k6570_radio_page.h"
 
 std::int16_t radioGeneration = GENERATION_2;
 

@@ -3,10 +3,10 @@
 #include "tools/k6570/k6570_channel_codecs.h"
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_options.h"
+#include "tools/k6570/k6570_radio_page.h"
 #include "tools/k6570/k6570_selcall_codecs.h"
 #include "tools/k6570/k6570_selcall_format_codecs.h"
 #include "tools/k6570/k6570_selcall_sequences.h"
-#include "tools/k6570/k6570_specifications.h"
 
 using namespace map_rows;
 

@@ -7,8 +7,8 @@
 #include "framework/fields/fi_row_array.h"
 #include "framework/items/radio_item.h"
 #include "tools/trunked/trunked_field_table.h"
+#include "tools/trunked/trunked_radio_page.h"
 #include "tools/trunked/trunked_rule_steps.h"
-#include "tools/trunked/trunked_specifications.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tools/trunked/trunked_channel_blocks.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
-#include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_radio_page.h"
 
 std::int32_t decodedLastChanStop = 0;
 

@@ -1,7 +1,7 @@
 #include "tools/trunked/trunked_call_strings.h"
 
 #include "framework/items/radio_item.h"
-#include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_radio_page.h"
 
 namespace {
 

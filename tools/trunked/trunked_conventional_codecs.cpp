@@ -11,8 +11,8 @@
 #include "tools/trunked/trunked_conventional.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
+#include "tools/trunked/trunked_radio_page.h"
 #include "tools/trunked/trunked_rule_steps.h"
-#include "tools/trunked/trunked_specifications.h"
 
 namespace {
 

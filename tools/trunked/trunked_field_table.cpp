@@ -12,7 +12,7 @@
 #include "tools/trunked/trunked_own_fleet.h"
 #include "tools/trunked/trunked_own_numbers.h"
 #include "tools/trunked/trunked_presets.h"
-#include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_radio_page.h"
 #include "tools/trunked/trunked_unit_identity.h"
 
 using namespace field_rows;

@@ -14,7 +14,7 @@
 #include "tools/trunked/trunked_network_codecs.h"
 #include "tools/trunked/trunked_own_fleet_codecs.h"
 #include "tools/trunked/trunked_preset_codecs.h"
-#include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_radio_page.h"
 #include "tools/trunked/trunked_unit_identity_codecs.h"
 #include "tools/trunked/trunked_version_conversion.h"
 

@@ -13,7 +13,7 @@
 #include "tools/trunked/trunked_fleet_numbering.h"
 #include "tools/trunked/trunked_own_fleet.h"
 #include "tools/trunked/trunked_own_fleet_codecs.h"
-#include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_radio_page.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "tools/trunked/trunked_channel_blocks.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
-#include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_radio_page.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_fleet_numbering.h"
 #include "tools/trunked/trunked_own_fleet.h"
-#include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_radio_page.h"
 
 std::int16_t indHighestClass = 2;
 std::int16_t grpHighestClass = 2;

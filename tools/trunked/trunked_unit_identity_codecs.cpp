@@ -12,7 +12,7 @@
 #include "tools/trunked/trunked_identity.h"
 #include "tools/trunked/trunked_own_fleet.h"
 #include "tools/trunked/trunked_own_fleet_codecs.h"
-#include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_radio_page.h"
 
 std::int16_t callQueuingBit = 0;
 

@@ -378,7 +378,7 @@ TEST_F(K6580Pages, APlainPageAndATablePagePrintAsLaidOut) {
         EXPECT_EQ(PrintForm(page.get()), 0);
     }
     ASSERT_EQ(catcher->printouts.size(), 2u);
-    EXPECT_EQ(catcher->printouts[0], Fixture("specifications.prn"));
+    EXPECT_EQ(catcher->printouts[0], Fixture("radio_page.prn"));
     EXPECT_EQ(catcher->printouts[1], Fixture("status_display.prn"));
     EXPECT_TRUE(messages.Texts().empty());
 }

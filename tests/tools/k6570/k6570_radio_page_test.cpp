@@ -1,4 +1,4 @@
-#include "tools/k6570/k6570_specifications.h"
+#include "tools/k6570/k6570_radio_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/trunked/trunked_specifications.h"
+#include "tools/trunked/trunked_radio_page.h"
 
 #include <algorithm>
 #include <cstdlib>
