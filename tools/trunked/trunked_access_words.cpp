@@ -18,7 +18,7 @@ std::int16_t enteredAccessEntry = -1;
 
 namespace {
 
-// Shipped with the tool: the hashes of "GUST", "R7Z4" and "VELDHOPPER".
+// Shipped with the tool: the hashes of the words it is delivered with, never the words.
 constexpr const char* DEFAULT_HASHES[ACCESS_WORD_COUNT] = {
     "$y$j9T$js1R3wlmdaOwMKvhmw8ps/$4B/a37Z.GKaetsgL9iXgkb2c3qZB2mdkJEF66cjvUr2",
     "$y$j9T$KSUot3CjCsSFQeXz7uLH1.$h7TpD1Qqt2d6M4bs8Uxb9K89ESJW7Gf0D8sGWQht0x/",

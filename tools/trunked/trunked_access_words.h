@@ -25,7 +25,7 @@ struct ACCESS_WORD_TABLE {
     ACCESS_WORD_ENTRY entries[ACCESS_WORD_COUNT];
 };
 
-// The hashes of the words the tool is delivered with ("GUST", "R7Z4", "VELDHOPPER").
+// The hashes of the words the tool is delivered with; the words themselves are not in its code.
 ACCESS_WORD_TABLE DefaultAccessWords();
 
 // The setting file: the program's own path with the extension ".acw"; empty when the program's
