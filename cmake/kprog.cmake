@@ -69,10 +69,10 @@ endfunction()
 
 # kprog_help_file(program): the help file <program>.txt of the calling folder lies beside the
 # program in the build tree and in an installation, since the program finds it by its own path
-# with ".txt" in place of its extension. Call it with cmake_language(DEFER CALL ...) at the end
-# of the folder, so that it finds the program's target wherever the folder adds it; until the
-# target exists the build tree keeps the help file in the folder's binary directory, where the
-# program will be built. A missing help file stops the configure.
+# with ".txt" in place of its extension. Call it once the program's target exists (kprog_program
+# does), or with cmake_language(DEFER CALL ...) at the end of the folder; until the target exists
+# the build tree keeps the help file in the folder's binary directory, where the program will be
+# built. A missing help file stops the configure.
 include(GNUInstallDirs)
 function(kprog_help_file program)
   set(help ${CMAKE_CURRENT_SOURCE_DIR}/${program}.txt)
@@ -92,4 +92,15 @@ function(kprog_help_file program)
     add_dependencies(${program} ${program}_help)
   endif()
   install(FILES ${help} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# kprog_program(program LIBRARY lib): a tool's program, the small main.cpp of the calling folder
+# over the tool's library, installed with its help file beside it.
+function(kprog_program program)
+  cmake_parse_arguments(ARG "" "LIBRARY" "" ${ARGN})
+  add_executable(${program} main.cpp)
+  target_link_libraries(${program} PRIVATE ${ARG_LIBRARY})
+  kprog_target_options(${program})
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  kprog_help_file(${program})
 endfunction()

@@ -12,21 +12,17 @@
 // the labels of its presets) or whose channels it may leave without a frequency the band cannot
 // hold.
 #include <algorithm>
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "framework/event_codes.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string.h"
-#include "framework/items/map_list.h"
-#include "framework/tool_profile.h"
-#include "platform/kit/kit_system.h"
+#include "fuzz/tool_fuzz_support.h"
 #include "tools/trunked/trunked_band_table.h"
 #include "tools/trunked/trunked_call_strings.h"
 #include "tools/trunked/trunked_field_table.h"
@@ -59,102 +55,26 @@ constexpr SIZED_ITEM UNIT_ITEMS[] = {
 constexpr int STABLE_ITEMS[] = {16,  59,  68,  69,  106, 114, 120, 125,
                                 127, 129, 131, 135, 150, 152, 154, 156};
 
-// Counts the messages instead of showing them, and keeps the last for a failure's report.
-class MESSAGE_COUNTER : public KIT_ERROR_SYSTEM {
-  public:
-    int ReportMessage(KIT_WINDOW_MANAGER*, int, const char*, const char*, const char*,
-                      const char* format, ...) override __attribute__((format(printf, 7, 8))) {
-        va_list arguments;
-        va_start(arguments, format);
-        std::vsnprintf(last, sizeof last, format, arguments);
-        va_end(arguments);
-        ++count;
-        return 32;
-    }
-    int count = 0;
-    char last[256] = "";
-};
+FUZZ_TOOL* tool = nullptr;
 
-struct TOOL {
-    TOOL() {
-        kitErrorSystem = &messages;
-        SetToolProfile(&trunkedProfile);
-        BuildFieldTable(&fields);
-        BuildItemMap(&map);
-    }
-    MESSAGE_COUNTER messages;
-    FI_LIST fields;
-    MAPLIST map;
-};
-
-TOOL* tool = nullptr;
-
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "trunked_unit_fuzz: %s (last message: %s)\n", what,
-                     tool->messages.last);
-        std::abort();
-    }
+bool IsStableItem(const FUZZ_ITEM& item) {
+    return std::find(std::begin(STABLE_ITEMS), std::end(STABLE_ITEMS), item.number) !=
+           std::end(STABLE_ITEMS);
 }
 
-struct ITEM_BYTES {
-    int number;
-    std::vector<std::uint8_t> bytes;
-};
-
-std::vector<ITEM_BYTES> Snapshot(const ITEM_LIST& items) {
-    std::vector<ITEM_BYTES> snapshot;
-    for (const RADIO_ITEM* item = items.FirstItem(); item != nullptr;
-         item = ITEM_LIST::NextItem(item)) {
-        const std::uint8_t* data = item->GetBuffer();
-        snapshot.push_back({item->GetNumber(), {data, data + item->GetSize()}});
-    }
-    return snapshot;
-}
-
-std::vector<ITEM_BYTES> StableItems(const std::vector<ITEM_BYTES>& snapshot) {
-    std::vector<ITEM_BYTES> stable;
-    for (const ITEM_BYTES& item : snapshot)
-        if (std::find(std::begin(STABLE_ITEMS), std::end(STABLE_ITEMS), item.number) !=
-            std::end(STABLE_ITEMS))
-            stable.push_back(item);
-    return stable;
-}
-
-bool Same(const std::vector<ITEM_BYTES>& a, const std::vector<ITEM_BYTES>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].number != b[i].number || a[i].bytes != b[i].bytes) return false;
-    return true;
-}
-
-// The items as a save and a load leave them: an empty item is not saved.
-void Restore(const std::vector<ITEM_BYTES>& snapshot) {
-    ITEM_LIST& items = *tool->map.GetItemList();
-    items.DeleteAll();
-    for (const ITEM_BYTES& saved : snapshot) {
-        if (saved.bytes.empty()) continue;
-        RADIO_ITEM* item = items.AddItem(saved.number, static_cast<int>(saved.bytes.size()));
-        std::memcpy(item->GetBuffer(), saved.bytes.data(), saved.bytes.size());
-    }
-}
-
-void AddItem(int number, const std::uint8_t* data, std::size_t size) {
-    RADIO_ITEM* item = tool->map.GetItemList()->AddItem(number, static_cast<int>(size));
-    if (size > 0) std::memcpy(item->GetBuffer(), data, size);
+std::vector<FUZZ_ITEM> StableItems(const std::vector<FUZZ_ITEM>& snapshot) {
+    return KeptItems(snapshot, IsStableItem);
 }
 
 // The items the input stands for (after its selectors).
 void LoadInput(std::int16_t band, const std::uint8_t* data, std::size_t size) {
-    tool->map.GetItemList()->DeleteAll();
+    tool->Items().DeleteAll();
     const auto bandByte = static_cast<std::uint8_t>(band);
-    AddItem(BAND_ITEM, &bandByte, 1);
+    tool->AddItem(BAND_ITEM, 1, &bandByte, 1);
     for (const SIZED_ITEM& sized : UNIT_ITEMS) {
         if (sized.whole) {
-            std::vector<std::uint8_t> bytes(sized.size, 0);
             const std::size_t n = std::min(sized.size, size);
-            std::copy(data, data + n, bytes.begin());
-            AddItem(sized.number, bytes.data(), bytes.size());
+            tool->AddItem(sized.number, sized.size, data, n);
             data += n;
             size -= n;
             continue;
@@ -164,11 +84,12 @@ void LoadInput(std::int16_t band, const std::uint8_t* data, std::size_t size) {
         for (std::size_t k = 0; k < lengthBytes && size > 0; ++k, ++data, --size)
             length = length * 256 + *data;
         const std::size_t n = std::min(length % (sized.size + 1), size);
-        AddItem(sized.number, data, n);
+        tool->AddItem(sized.number, n, data, n);
         data += n;
         size -= n;
     }
-    AddItem(CHANNEL_ITEM, data, std::min(size, CHANNEL_ITEM_SIZE));
+    const std::size_t n = std::min(size, CHANNEL_ITEM_SIZE);
+    tool->AddItem(CHANNEL_ITEM, n, data, n);
 }
 
 bool IsCallString(const char* text) {
@@ -176,7 +97,7 @@ bool IsCallString(const char* text) {
 }
 
 void CheckRows(FI_ROW_ARRAY* array, const char* what) {
-    Require(array->RowsInUse() >= 0 && array->RowsInUse() <= array->MaximumRows(), what);
+    tool->Require(array->RowsInUse() >= 0 && array->RowsInUse() <= array->MaximumRows(), what);
 }
 
 void CheckFields() {
@@ -187,49 +108,47 @@ void CheckFields() {
     CheckRows(nddPrefData, "preference data out of the table");
     for (int row = 0; row < presetNum->RowsInUse(); ++row) {
         const std::int32_t number = presetNum_num->GetStoredValue(row);
-        Require(number >= 0 && number <= 99, "a preset number beyond 99");
-        Require(IsCallString(presetNum_callStr->GetValue(row)), "a preset call string unfit");
-        Require(std::strlen(presetNum_label->GetValue(row)) <= 8, "a preset label too long");
+        tool->Require(number >= 0 && number <= 99, "a preset number beyond 99");
+        tool->Require(IsCallString(presetNum_callStr->GetValue(row)), "a preset call string unfit");
+        tool->Require(std::strlen(presetNum_label->GetValue(row)) <= 8, "a preset label too long");
     }
     for (int row = 0; row < statLabels->RowsInUse(); ++row) {
         const std::int32_t number = statLabels_num->GetStoredValue(row);
-        Require(number >= 1 && number <= 30, "a status number beyond 1 to 30");
-        Require(std::strlen(statLabels_msg->GetValue(row)) <= 8, "a status label too long");
+        tool->Require(number >= 1 && number <= 30, "a status number beyond 1 to 30");
+        tool->Require(std::strlen(statLabels_msg->GetValue(row)) <= 8, "a status label too long");
     }
     for (int row = 0; row < convChan->RowsInUse(); ++row) {
         const std::int32_t access = convChan_accessNum->GetStoredValue(row);
-        Require(access >= 101 && access <= 110, "an access number beyond 101 to 110");
-        Require(
+        tool->Require(access >= 101 && access <= 110, "an access number beyond 101 to 110");
+        tool->Require(
             convChan_rxFreq->GetStoredValue(row) >= 0 && convChan_txFreq->GetStoredValue(row) >= 0,
             "a negative channel frequency");
     }
     for (FI_STRING* call : {pgm1KeyCallStr, pgm2KeyCallStr, ecrCallStr, SDMDespCallStr})
-        Require(IsCallString(call->GetValue(0)), "a call string unfit for its field");
+        tool->Require(IsCallString(call->GetValue(0)), "a call string unfit for its field");
     for (FI_STRING* line : {pwrUpMsg1, pwrUpMsg2})
-        Require(std::strlen(line->GetValue(0)) <= 16, "a power-up line too long");
+        tool->Require(std::strlen(line->GetValue(0)) <= 16, "a power-up line too long");
 }
 
 // Each item no longer than the entries that write it allow.
-void CheckSizes(const std::vector<ITEM_BYTES>& snapshot) {
-    for (const ITEM_BYTES& item : snapshot) {
+void CheckSizes(const std::vector<FUZZ_ITEM>& snapshot) {
+    for (const FUZZ_ITEM& item : snapshot) {
         for (const SIZED_ITEM& sized : UNIT_ITEMS)
             if (sized.number == item.number)
-                Require(item.bytes.size() <= sized.size, "an item longer than its entries");
-        if (item.number == CHANNEL_ITEM) Require(item.bytes.size() == 60, "item 110 not 60 bytes");
+                tool->Require(item.bytes.size() <= sized.size, "an item longer than its entries");
+        if (item.number == CHANNEL_ITEM)
+            tool->Require(item.bytes.size() == 60, "item 110 not 60 bytes");
     }
 }
 
 void Decode(int event, const char* what) {
-    tool->messages.count = 0;
-    MapItemsToFields(&tool->map, event);
-    Require(tool->messages.count == 0, what);
+    tool->Require(tool->Decode(event) == 0, what);
 }
 
-std::vector<ITEM_BYTES> Encode() {
+std::vector<FUZZ_ITEM> Encode() {
     tool->messages.count = 0;
-    MapFieldsToItems(&tool->map);
-    Require(tool->messages.count == 0, "a message while encoding");
-    const std::vector<ITEM_BYTES> snapshot = Snapshot(*tool->map.GetItemList());
+    const std::vector<FUZZ_ITEM> snapshot = tool->Encode();
+    tool->Require(tool->messages.count == 0, "a message while encoding");
     CheckSizes(snapshot);
     return snapshot;
 }
@@ -237,7 +156,7 @@ std::vector<ITEM_BYTES> Encode() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    tool = new TOOL;
+    tool = new FUZZ_TOOL("trunked_unit_fuzz", &trunkedProfile, BuildFieldTable, BuildItemMap);
     return 0;
 }
 
@@ -252,11 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Decode(CMD_READ_RADIO, "a message while decoding");
     CheckFields();
 
-    const std::vector<ITEM_BYTES> saved = Encode();
+    const std::vector<FUZZ_ITEM> saved = Encode();
     ResetAllFields(&tool->fields);
-    Restore(saved);
+    tool->Restore(saved);
     Decode(CMD_LOAD, "a message while decoding what was encoded");
     CheckFields();
-    Require(Same(StableItems(Encode()), StableItems(saved)), "a read does not save as it loads");
+    tool->Require(SameItems(StableItems(Encode()), StableItems(saved)),
+                  "a read does not save as it loads");
     return 0;
 }

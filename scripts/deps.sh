@@ -20,3 +20,18 @@ kprog_need_packages() {
 }
 
 kprog_jobs() { nproc 2>/dev/null || echo 2; }
+
+# Builds one program in build-run, from the checkout this script lies in, and starts it in this
+# terminal in place of the calling script, with the arguments that follow. The configure step
+# looks for every tool's libraries, so each program needs the packages of all three.
+kprog_run_program() {  # program folder [argument ...]
+    set -e
+    cd "$(dirname "$0")/.."
+    kprog_need_packages build-essential cmake libncurses-dev libcrypt-dev
+    program=$1
+    folder=$2
+    shift 2
+    cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKPROG_TESTS=OFF -DKPROG_BENCH=OFF >/dev/null
+    cmake --build build-run -j "$(kprog_jobs)" --target "$program"
+    exec "build-run/$folder/$program" "$@"
+}
