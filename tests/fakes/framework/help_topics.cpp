@@ -7,6 +7,7 @@
 #include "framework/forms/form_window.h"
 #include "framework/forms/page_table.h"
 #include "framework/framework_globals.h"
+#include "framework/help/help_system.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/page_checks.h"
 #include "tests/fakes/kit_test_desk.h"
@@ -34,6 +35,39 @@ std::set<int> PageHelpContexts(std::span<const PAGE_LAYOUT> layouts) {
         }
     }
     return contexts;
+}
+
+void ExpectEveryTopicShown(HELP_SYSTEM& help, KIT_TEST_DESK& desk,
+                           const std::vector<std::string>& titles) {
+    for (int topic = 1; topic <= static_cast<int>(titles.size()); ++topic) {
+        SCOPED_TRACE(topic);
+        help.ShowTopic(desk.windowManager.get(), topic);
+        const std::string title = help.helpTitle->Text();
+        const std::string text = help.helpText->Text();
+        EXPECT_EQ(title, titles[static_cast<std::size_t>(topic - 1)]);
+        EXPECT_NE(title, HELP_NO_HELP_TITLE);
+        EXPECT_TRUE(LooksExpanded(text)) << text;
+    }
+}
+
+void ExpectEveryContextHasItsTopic(const HELP_SYSTEM& help, std::span<const PAGE_LAYOUT> layouts,
+                                   int windowContexts) {
+    std::set<int> contexts = PageHelpContexts(layouts);
+    for (int context = 1; context <= windowContexts; ++context) contexts.insert(context);
+    for (int context : contexts) EXPECT_EQ(help.TopicOf(context), context) << context;
+}
+
+void ExpectViewTopicsNamedAsPrompts(std::span<const PAGE_LAYOUT> layouts,
+                                    const std::vector<std::string>& titles) {
+    for (const PAGE_LAYOUT& layout : layouts) {
+        for (const PAGE_ROW& row : layout.rows) {
+            if (!row.IsView() || row.text == nullptr) continue;
+            SCOPED_TRACE(row.text);
+            ASSERT_LE(row.helpContext, static_cast<int>(titles.size()));
+            const std::string& title = titles[static_cast<std::size_t>(row.helpContext - 1)];
+            EXPECT_NE(std::string(row.text).find(title), std::string::npos) << title;
+        }
+    }
 }
 
 std::string HelpTitleCells(const std::string& title) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class HELP_SYSTEM;
 class KIT_TEST_DESK;
 struct PAGE_LAYOUT;
 
@@ -20,6 +21,18 @@ std::vector<std::string> HelpFileTitles(const std::string& text);
 bool LooksExpanded(const std::string& text);
 // The help contexts the pages give their views.
 std::set<int> PageHelpContexts(std::span<const PAGE_LAYOUT> layouts);
+// Shows each topic of the file in turn: each is titled as the file has it (never as the
+// missing topic) and expanded. `titles` are the file's, one a topic.
+void ExpectEveryTopicShown(HELP_SYSTEM& help, KIT_TEST_DESK& desk,
+                           const std::vector<std::string>& titles);
+// The windows of the main window (contexts 1 to windowContexts) and every view of the pages
+// have a topic of their own.
+void ExpectEveryContextHasItsTopic(const HELP_SYSTEM& help, std::span<const PAGE_LAYOUT> layouts,
+                                   int windowContexts);
+// A topic numbered one off would describe the field next to it: the title of each prompted
+// view's topic stands in its prompt.
+void ExpectViewTopicsNamedAsPrompts(std::span<const PAGE_LAYOUT> layouts,
+                                    const std::vector<std::string>& titles);
 // The help window's top border, its 61 cells, with the title centred between the system and
 // maximize buttons.
 std::string HelpTitleCells(const std::string& title);

@@ -49,33 +49,17 @@ TEST_F(K6580Help, EveryTopicIsThereAndExpandsAgainstTheDefaultConfiguration) {
     Make();
     const std::vector<std::string> titles = HelpFileTitles(FileBytes(HELP_FILE));
     ASSERT_EQ(static_cast<int>(titles.size()), TOPICS);
-    for (int topic = 1; topic <= TOPICS; ++topic) {
-        SCOPED_TRACE(topic);
-        help->ShowTopic(desk->windowManager.get(), topic);
-        EXPECT_EQ(Title(), titles[static_cast<std::size_t>(topic - 1)]);
-        EXPECT_NE(Title(), HELP_NO_HELP_TITLE);
-        EXPECT_TRUE(LooksExpanded(Text())) << Text();
-    }
+    ExpectEveryTopicShown(*help, *desk, titles);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     // The windows of the main window (2 to 6) and every view of the pages have a topic.
-    std::set<int> contexts = PageHelpContexts(k6580PageLayouts);
-    for (int context = 1; context <= 6; ++context) contexts.insert(context);
-    for (int context : contexts) EXPECT_EQ(help->TopicOf(context), context) << context;
+    ExpectEveryContextHasItsTopic(*help, k6580PageLayouts, 6);
 }
 
 // A topic numbered one off would describe the field next to it: the title of each view's topic
 // is what its prompt says (several prompts share a topic, "TXCALL Sequence 1" to "5" among them).
 TEST_F(K6580Help, EachViewsTopicIsNamedAsItsPrompt) {
-    const std::vector<std::string> titles = HelpFileTitles(FileBytes(HELP_FILE));
-    for (const PAGE_LAYOUT& layout : k6580PageLayouts) {
-        for (const PAGE_ROW& row : layout.rows) {
-            if (!row.IsView() || row.text == nullptr) continue;
-            SCOPED_TRACE(row.text);
-            ASSERT_LE(row.helpContext, static_cast<int>(titles.size()));
-            const std::string& title = titles[static_cast<std::size_t>(row.helpContext - 1)];
-            EXPECT_NE(std::string(row.text).find(title), std::string::npos) << title;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectViewTopicsNamedAsPrompts(k6580PageLayouts, HelpFileTitles(FileBytes(HELP_FILE))));
 }
 
 TEST_F(K6580Help, CrLfAndLfLineEndsGiveTheSameTopics) {

@@ -92,20 +92,11 @@ TEST_F(TrunkedHelp, EveryTopicIsThereAndExpandsWithNoModelAndWithEachModel) {
         SCOPED_TRACE(c.name);
         accessLevel = c.level;
         if (c.model != MODEL_NONE) Choose(c.model);
-        for (int topic = 1; topic <= TOPICS; ++topic) {
-            SCOPED_TRACE(topic);
-            help->ShowTopic(desk.windowManager.get(), topic);
-            EXPECT_EQ(Title(), titles[static_cast<std::size_t>(topic - 1)]);
-            EXPECT_NE(Title(), HELP_NO_HELP_TITLE);
-            EXPECT_TRUE(LooksExpanded(Text())) << Text();
-        }
+        ExpectEveryTopicShown(*help, desk, titles);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     }
     // The windows of the main window and every view of the pages have a topic of their own.
-    std::set<int> contexts;
-    for (int context = 1; context <= WINDOW_CONTEXTS; ++context) contexts.insert(context);
-    for (int context : PageHelpContexts(trunkedPageLayouts)) contexts.insert(context);
-    for (int context : contexts) EXPECT_EQ(help->TopicOf(context), context) << context;
+    ExpectEveryContextHasItsTopic(*help, trunkedPageLayouts, WINDOW_CONTEXTS);
 }
 
 // A topic numbered one off would describe the field next to it: the title of each view's topic
