@@ -1,6 +1,10 @@
 #include "tests/fakes/framework/item_lists.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+
+#include "framework/fields/fi_item.h"
 
 #include "framework/items/map_list.h"
 #include "framework/items/map_string.h"
@@ -58,4 +62,15 @@ bool IsEntryKind(const MAP_ENTRY* entry, MAP_ROW_KIND kind) {
         default:
             return dynamic_cast<const MAP_STRING*>(entry) != nullptr;
     }
+}
+
+void ExpectEntryAsRow(const MAP_ENTRY* entry, const MAP_ROW& row, MAP_ENCODE_CALLBACK encoder) {
+    EXPECT_TRUE(IsEntryKind(entry, row.kind));
+    EXPECT_EQ(entry->itemNumber, row.item);
+    EXPECT_EQ(entry->bytesPerValue, row.bytesPerValue);
+    EXPECT_EQ(entry->flags, row.flags);
+    ASSERT_NE(entry->field, nullptr);
+    EXPECT_STREQ(entry->field->identifier, row.field);
+    EXPECT_EQ(entry->encodeCallback, encoder);
+    EXPECT_EQ(entry->decodeCallback, DecoderOf(row));
 }

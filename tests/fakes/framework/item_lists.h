@@ -26,3 +26,7 @@ void ReplaceItems(ITEM_LIST* items, const std::vector<std::pair<int, std::vector
 std::vector<MAP_ENTRY*> MapEntries(const MAPLIST* map);
 // The entry is of the class a map row of that kind makes.
 bool IsEntryKind(const MAP_ENTRY* entry, MAP_ROW_KIND kind);
+// What every entry shares with the row it was built from: its class, item, bytes per value,
+// flags, field and codecs (`encoder` as the tool's table hands it). Call it inside
+// ASSERT_NO_FATAL_FAILURE: an entry without a field stops the test.
+void ExpectEntryAsRow(const MAP_ENTRY* entry, const MAP_ROW& row, MAP_ENCODE_CALLBACK encoder);

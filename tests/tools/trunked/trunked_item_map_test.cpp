@@ -36,14 +36,8 @@ TEST_F(TrunkedItemMap, MapHoldsEveryRowInOrder) {
         MAP_ENTRY* entry = entries[static_cast<std::size_t>(i)];
         SCOPED_TRACE(std::to_string(i + 1) + " " + row.field);
         EXPECT_EQ(KindOf(entry), row.kind);
-        EXPECT_EQ(entry->itemNumber, row.item);
-        EXPECT_EQ(entry->bytesPerValue, row.bytesPerValue);
-        EXPECT_EQ(entry->flags, row.flags);
-        ASSERT_NE(entry->field, nullptr);
-        EXPECT_STREQ(entry->field->identifier, row.field);
+        ASSERT_NO_FATAL_FAILURE(ExpectEntryAsRow(entry, row, EncoderOf(row)));
         EXPECT_EQ(entry->sizeItem, 0);
-        EXPECT_EQ(entry->encodeCallback, EncoderOf(row));
-        EXPECT_EQ(entry->decodeCallback, DecoderOf(row));
         if (auto* bits = dynamic_cast<MAP_BITS*>(entry)) {
             EXPECT_EQ(bits->shift, 0);
             EXPECT_EQ(bits->valueWidth, bits->bitWidth);
