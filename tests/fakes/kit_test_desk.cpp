@@ -28,6 +28,12 @@ KIT_TEST_DESK::~KIT_TEST_DESK() {
     KitFreePasteBuffer();
 }
 
+std::vector<std::string> KIT_TEST_DESK::Rows(int first, int last) const {
+    std::vector<std::string> rows;
+    for (int line = first; line <= last; ++line) rows.push_back(Row(line));
+    return rows;
+}
+
 int KIT_TEST_DESK::Pump() {
     int last = EVT_NOT_PROCESSED;
     try {

@@ -43,6 +43,8 @@ class KIT_TEST_DESK {
 
     std::string Row(int line) const { return screen->Row(line); }
     std::string Rows() const { return screen->Rows(); }
+    // The rows first to last, one text each.
+    std::vector<std::string> Rows(int first, int last) const;
 
     FakeServices fakes;
     KIT_MEMORY_SCREEN_FACTORY screens;

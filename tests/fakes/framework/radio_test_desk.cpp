@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include "framework/items/radio_item.h"
 #include "platform/kit/kit.h"
 #include "platform/serial/serial.h"
 
@@ -80,6 +81,24 @@ void RADIO_TEST_DESK::Run(const std::function<bool()>& until) {
 void RADIO_TEST_DESK::Key(std::uint16_t bios) {
     desk.screen->PushKey(bios);
     Run();
+}
+
+void RADIO_TEST_DESK::Operate(MAPLIST* mapList, int operation, FI_LIST* fieldList) {
+    RADIO_WINDOW* window = Open(mapList, operation, fieldList);
+    ASSERT_EQ(ButtonText(window), "&Done") << desk.Rows();
+    Key(RAW_ENTER);
+    ASSERT_FALSE(Shows(window));
+}
+
+RADIO_ITEMS TakeItems(ITEM_LIST* list) {
+    RADIO_ITEMS items;
+    for (RADIO_ITEM* item = list->FirstItem(); item != nullptr; item = ITEM_LIST::NextItem(item)) {
+        if (item->GetSize() == 0) continue;
+        const std::uint8_t* bytes = item->GetBuffer();
+        items[item->GetNumber()].assign(bytes, bytes + item->GetSize());
+    }
+    list->DeleteAll();
+    return items;
 }
 
 bool RADIO_TEST_DESK::Shows(const KIT_WINDOW* window) const {

@@ -6,8 +6,11 @@
 // the pty's own delays.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "framework/link/io_msg.h"
 #include "framework/link/radio_window.h"
@@ -16,6 +19,12 @@
 #include "tests/fakes/framework/message_recorder.h"
 #include "tests/fakes/kit_test_desk.h"
 #include "tests/fakes/simulated_radio.h"
+
+// A configuration as numbered items, as the simulated radio holds one.
+using RADIO_ITEMS = std::map<int, std::vector<std::uint8_t>>;
+// The list's items that hold bytes (items left empty are neither sent nor saved); the list is
+// emptied.
+RADIO_ITEMS TakeItems(ITEM_LIST* list);
 
 class RADIO_TEST_DESK {
   public:
@@ -30,6 +39,8 @@ class RADIO_TEST_DESK {
     // settle outstanding (waiting replies let the clock run, so a silent radio times out).
     // With `until`, stops as soon as it holds after an event.
     void Run(const std::function<bool()>& until = nullptr);
+    // Opens the window for the operation, which must run to "&Done"; Enter then closes it.
+    void Operate(MAPLIST* mapList, int operation, FI_LIST* fieldList);
     // A key, then Run.
     void Key(std::uint16_t bios);
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/kit/kit_memory_screen.h"
 #include "platform/services.h"
 #include "tests/fakes/fake_services.h"
+#include "tests/fakes/framework/noting_profile.h"
 #include "tests/fakes/framework/spool_catcher.h"
 #include "tests/tools/k6570/k6570_config_fixture.h"
 #include "tools/k6570/k6570_pages.h"
@@ -173,32 +175,17 @@ class K6570Validation : public K6570ConfigTest {
   protected:
     void SetUp() override {
         K6570ConfigTest::SetUp();
-        previous_ = SetApplicationProfile(&profile);
+        noting.emplace(k6570Application);
     }
     void TearDown() override {
-        SetApplicationProfile(previous_);
+        noting.reset();
         K6570ConfigTest::TearDown();
     }
 
     // kprog70's own, with a page builder that notes each page it builds.
-    static FORM_WINDOW* NotingMakePage(int n) {
-        built.push_back(n);
-        return k6570Application.makePage(n);
-    }
-
-    static std::vector<int> built;
-    APPLICATION_PROFILE profile = [] {
-        APPLICATION_PROFILE noting = k6570Application;
-        noting.makePage = NotingMakePage;
-        built.clear();
-        return noting;
-    }();
-
-  private:
-    const APPLICATION_PROFILE* previous_ = nullptr;
+    std::optional<NOTING_PROFILE> noting;
+    std::vector<int>& built = NOTING_PROFILE::built;
 };
-
-std::vector<int> K6570Validation::built;
 
 TEST_F(K6570Validation, EachEditItemIsItsPagesTitle) {
     ASSERT_EQ(k6570Application.pages.size(), static_cast<std::size_t>(K6570_PAGE_COUNT));

@@ -5,11 +5,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +20,9 @@
 #include "framework/windows/access_item.h"
 #include "platform/kit/kit.h"
 #include "tests/fakes/framework/framework_state.h"
+#include "tests/fakes/framework/item_lists.h"
 #include "tests/fakes/framework/message_recorder.h"
+#include "tests/fakes/framework/scratch_files.h"
 #include "tests/fakes/kit_test_desk.h"
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_generation.h"
@@ -49,18 +48,15 @@ class K6570ConfigTest : public ::testing::Test {
         BuildFieldTable(fields.get());
         map = std::make_unique<MAPLIST>();
         BuildItemMap(map.get());
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "k6570_config_test.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = MakeScratchFolder("k6570_config_test");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override {
         map.reset();
         fields.reset();
         SetToolProfile(previousProfile_);
         radioGeneration = GENERATION_2;
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
+        RemoveScratchFolder(folder);
     }
 
     // The field message a rule posted, taken as its page would; "" when none is queued.
@@ -81,11 +77,6 @@ class K6570ConfigTest : public ::testing::Test {
 
     std::string PathOf(const char* name) const { return (folder / name).string(); }
 
-    static std::string FileBytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
     // Encodes the fields into the map list's items.
     ITEM_LIST* Encode() {
         MapFieldsToItems(map.get());
@@ -93,32 +84,14 @@ class K6570ConfigTest : public ::testing::Test {
     }
 
     // The item's bytes, or none when the item is not in the list or is empty.
-    std::vector<int> BytesOf(int number) const {
-        std::vector<int> bytes;
-        const RADIO_ITEM* item = map->GetItemList()->FindItem(number);
-        if (item == nullptr) return bytes;
-        for (int i = 0; i < item->GetSize(); ++i) bytes.push_back(item->GetBuffer()[i]);
-        return bytes;
-    }
+    std::vector<int> BytesOf(int number) const { return ::BytesOf(map->GetItemList(), number); }
 
     // The numbers of the items a save writes (those not empty), in list order.
-    std::vector<int> WrittenItems() const {
-        std::vector<int> numbers;
-        for (RADIO_ITEM* item = map->GetItemList()->FirstItem(); item != nullptr;
-             item = ITEM_LIST::NextItem(item))
-            if (item->GetSize() > 0) numbers.push_back(item->GetNumber());
-        return numbers;
-    }
+    std::vector<int> WrittenItems() const { return SavedItemNumbers(map->GetItemList()); }
 
     // Replaces the item list by these items and decodes them as a read from the radio does.
     void Decode(const std::vector<std::pair<int, std::vector<int>>>& items) {
-        ITEM_LIST& list = *map->GetItemList();
-        list.DeleteAll();
-        for (const auto& [number, bytes] : items) {
-            RADIO_ITEM* item = list.AddItem(number, static_cast<int>(bytes.size()));
-            for (std::size_t i = 0; i < bytes.size(); ++i)
-                item->GetBuffer()[i] = static_cast<std::uint8_t>(bytes[i]);
-        }
+        ReplaceItems(map->GetItemList(), items);
         MapItemsToFields(map.get(), CMD_READ_RADIO);
     }
 

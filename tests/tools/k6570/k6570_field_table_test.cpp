@@ -10,21 +10,15 @@
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string.h"
+#include "tests/fakes/framework/field_lists.h"
 #include "tests/tools/k6570/k6570_config_fixture.h"
 
 namespace {
 
 using K6570FieldTable = K6570ConfigTest;
 
-std::vector<FI_ITEM*> Items(FI_LIST* list) {
-    std::vector<FI_ITEM*> items;
-    for (FI_ITEM* item = list->First(); item != nullptr; item = FI_LIST::Next(item))
-        items.push_back(item);
-    return items;
-}
-
 TEST_F(K6570FieldTable, ListHoldsEveryItemOnceInCreationOrder) {
-    const std::vector<FI_ITEM*> items = Items(fields.get());
+    const std::vector<FI_ITEM*> items = FieldItems(fields.get());
     ASSERT_EQ(items.size(), 76u);
     std::set<std::string> identifiers;
     for (FI_ITEM* item : items) {
@@ -43,19 +37,10 @@ TEST_F(K6570FieldTable, ListHoldsEveryItemOnceInCreationOrder) {
     EXPECT_EQ(FieldItem("Clone"), nullptr);
 }
 
-bool ProviderBuilt(const FIELD_VALUE& value) {
-    return !value.IsProvided() || value.function != nullptr;
-}
-
 TEST_F(K6570FieldTable, EveryCallbackARowNamesIsBuilt) {
     for (const FIELD_ROW& row : k6570FieldTable) {
         SCOPED_TRACE(row.identifier);
-        EXPECT_TRUE(row.check.name == nullptr || row.check.function != nullptr);
-        EXPECT_TRUE(row.notify.name == nullptr || row.notify.function != nullptr);
-        EXPECT_TRUE(ProviderBuilt(row.defaultNumber));
-        EXPECT_TRUE(ProviderBuilt(row.lower));
-        EXPECT_TRUE(ProviderBuilt(row.upper));
-        EXPECT_TRUE(ProviderBuilt(row.step));
+        ExpectNamedCallbacksBuilt(row);
     }
 }
 

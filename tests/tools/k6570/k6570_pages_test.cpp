@@ -19,6 +19,7 @@
 #include "framework/forms/form_print.h"
 #include "framework/forms/form_window.h"
 #include "framework/forms/yes_no_box.h"
+#include "tests/fakes/framework/page_checks.h"
 #include "tests/fakes/framework/spool_catcher.h"
 #include "tests/tools/k6570/k6570_config_fixture.h"
 
@@ -28,10 +29,7 @@ class K6570Pages : public K6570ConfigTest {
   protected:
     // Pages still shown go before the items they show.
     void TearDown() override {
-        while (KIT_WINDOW* window = Front()) {
-            KitWindowManagerRemove(*desk.windowManager, window);
-            delete window;
-        }
+        CloseAllWindows(*desk.windowManager);
         K6570ConfigTest::TearDown();
     }
 
@@ -60,61 +58,16 @@ class K6570Pages : public K6570ConfigTest {
     }
 
     // "identifier@cell" of the focused view of the front window.
-    std::string Focused() const {
-        FI_VIEW* view = FieldViewOf(CurrentFormView(Front()));
-        if (view == nullptr || view->item == nullptr) return "(none)";
-        return std::string(view->item->identifier) + "@" + std::to_string(view->cell);
-    }
-
-    // Tab once round the page from the focused cell: the cells reached, back to the first.
-    std::vector<std::string> TabLap(std::size_t cells) {
-        std::vector<std::string> walk{Focused()};
-        for (std::size_t k = 0; k < cells; ++k) {
-            desk.Key(RAW_TAB);
-            walk.push_back(Focused());
-        }
-        return walk;
-    }
+    std::string Focused() const { return FocusedCell(Front()); }
 };
-
-// The top border of a full-screen page: the system button, the title centred between it and
-// the maximize button.
-std::string TitleRow(const std::string& title) {
-    const std::string text = " " + title + " ";
-    const int room = 72 - static_cast<int>(text.size());
-    std::string row = "╔[≡]";
-    for (int i = 0; i < room / 2; ++i) row += "═";
-    row += text;
-    for (int i = 0; i < room - room / 2; ++i) row += "═";
-    return row + "[↑]╗";
-}
 
 // The cells Tab should reach: every cell of the layout in its order (a table's row by row, one
 // row when none is in use), but for the items the case names as not editable.
 std::vector<std::string> ExpectedWalk(const PAGE_LAYOUT& layout,
                                       const std::set<std::string>& notEditable) {
-    std::vector<std::string> walk;
-    const std::span<const PAGE_ROW> rows = layout.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PAGE_ROW& row = rows[i];
-        if (row.kind == PAGE_ROW_KIND::TABLE) {
-            const auto* array = static_cast<const FI_ROW_ARRAY*>(PageRowItem(row));
-            std::size_t end = i + 1;
-            while (end < rows.size() && rows[end].inTable) ++end;
-            for (int r = 0; r < std::max(array->RowsInUse(), 1); ++r) {
-                for (std::size_t c = i + 1; c < end; ++c) {
-                    const std::string name = PageRowItem(rows[c])->identifier;
-                    if (notEditable.count(name) == 0)
-                        walk.push_back(name + "@" + std::to_string(r));
-                }
-            }
-            i = end - 1;
-        } else if (row.IsView()) {
-            const std::string name = PageRowItem(row)->identifier;
-            if (notEditable.count(name) == 0) walk.push_back(name + "@0");
-        }
-    }
-    return walk;
+    return LayoutWalk(layout, [&](const FI_ITEM* item, const PAGE_ROW&, int) {
+        return notEditable.count(item->identifier) != 0;
+    });
 }
 
 struct PAGE_CASE {
@@ -199,14 +152,14 @@ TEST_F(K6570Pages, EachPageOpensWalksWhatItsGenerationAllowsAndClosesAfterValida
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->built, 1);
         EXPECT_STREQ(page->layout.title, c.title);
-        EXPECT_EQ(desk.Row(0), TitleRow(c.title));
+        EXPECT_EQ(desk.Row(0), PageTitleRow(c.title));
         // Tab goes round every cell the user may edit once, back to the first; Shift+Tab goes
         // back.
         const std::vector<std::string> expected = ExpectedWalk(page->layout, c.notEditable);
         ASSERT_FALSE(expected.empty());
         std::vector<std::string> lap = expected;
         lap.push_back(expected.front());
-        EXPECT_EQ(TabLap(expected.size()), lap);
+        EXPECT_EQ(TabWalk(desk, expected.size()), lap);
         desk.Key(RAW_SHIFT_TAB);
         EXPECT_EQ(Focused(), expected.back());
         // Closing asks first; Yes validates the values the generation leaves, which pass.
@@ -341,12 +294,8 @@ TEST_F(K6570Pages, F2AddsAChannelWhoseCellsFollowTheGenerationAndF3DeletesIt) {
         EXPECT_EQ(
             desk.Row(7),
             "║ 2  0.00000    0.00000                      1  N     Off     City     No      ║");
-        std::vector<std::string> walk{Focused()};
-        for (std::size_t k = 1; k < c.newRow.size(); ++k) {
-            desk.Key(RAW_TAB);
-            walk.push_back(Focused());
-        }
-        EXPECT_EQ(walk, c.newRow);
+        ASSERT_FALSE(c.newRow.empty());
+        EXPECT_EQ(TabWalk(desk, c.newRow.size() - 1), c.newRow);
         desk.Key(RAW_F3);
         EndBusy();
         EXPECT_EQ(chan->RowsInUse(), 1);

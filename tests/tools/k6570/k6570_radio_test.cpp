@@ -14,24 +14,12 @@
 
 namespace {
 
-using ITEMS = std::map<int, std::vector<std::uint8_t>>;
+using ITEMS = RADIO_ITEMS;
 
 class K6570RadioTest : public K6570ConfigTest {
   protected:
-    // The configuration's items as an encoding of the fields gives them; items left empty are
-    // neither sent nor saved.
-    ITEMS EncodedItems() {
-        ITEMS items;
-        ITEM_LIST* list = Encode();
-        for (RADIO_ITEM* item = list->FirstItem(); item != nullptr;
-             item = ITEM_LIST::NextItem(item)) {
-            if (item->GetSize() == 0) continue;
-            const std::uint8_t* bytes = item->GetBuffer();
-            items[item->GetNumber()].assign(bytes, bytes + item->GetSize());
-        }
-        list->DeleteAll();
-        return items;
-    }
+    // The configuration's items as an encoding of the fields gives them.
+    ITEMS EncodedItems() { return TakeItems(Encode()); }
     // A radio of that version holding a configuration of its generation with a timer of 9 s.
     ITEMS RadioOf(const char* version, int generation) {
         SwitchToGeneration(generation);
@@ -43,12 +31,7 @@ class K6570RadioTest : public K6570ConfigTest {
         Reset();
         return configuration;
     }
-    void Operate(int operation) {
-        RADIO_WINDOW* window = radio.Open(map.get(), operation, fields.get());
-        ASSERT_EQ(radio.ButtonText(window), "&Done") << radio.desk.Rows();
-        radio.Key(RAW_ENTER);
-        ASSERT_FALSE(radio.Shows(window));
-    }
+    void Operate(int operation) { radio.Operate(map.get(), operation, fields.get()); }
 
     RADIO_TEST_DESK radio;
 };

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/forms/form_window.h"
 #include "framework/main/main_pages.h"
 #include "framework/main/main_window.h"
+#include "tests/fakes/framework/noting_profile.h"
 #include "tests/fakes/kit_test_desk.h"
 #include "tests/tools/k6580/k6580_config_fixture.h"
 #include "tools/k6580/k6580_pages.h"
@@ -21,34 +23,19 @@ class K6580Application : public K6580ConfigTest {
   protected:
     void SetUp() override {
         K6580ConfigTest::SetUp();
-        previous_ = SetApplicationProfile(&profile);
+        noting.emplace(k6580Application);
     }
     void TearDown() override {
         desk.reset();
-        SetApplicationProfile(previous_);
+        noting.reset();
         K6580ConfigTest::TearDown();
     }
 
     // kprog80's own, with a page builder that notes each page it builds.
-    static FORM_WINDOW* NotingMakePage(int n) {
-        built.push_back(n);
-        return k6580Application.makePage(n);
-    }
-
-    static std::vector<int> built;
-    APPLICATION_PROFILE profile = [] {
-        APPLICATION_PROFILE noting = k6580Application;
-        noting.makePage = NotingMakePage;
-        built.clear();
-        return noting;
-    }();
+    std::optional<NOTING_PROFILE> noting;
+    std::vector<int>& built = NOTING_PROFILE::built;
     std::unique_ptr<KIT_TEST_DESK> desk = std::make_unique<KIT_TEST_DESK>();
-
-  private:
-    const APPLICATION_PROFILE* previous_ = nullptr;
 };
-
-std::vector<int> K6580Application::built;
 
 TEST_F(K6580Application, EachEditItemIsItsPagesTitleAndEveryPageButSpecificationsIsValidated) {
     ASSERT_EQ(k6580Application.pages.size(), static_cast<std::size_t>(K6580_PAGE_COUNT));

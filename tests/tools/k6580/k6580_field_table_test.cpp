@@ -14,35 +14,17 @@
 #include "framework/framework_globals.h"
 #include "framework/windows/access_item.h"
 #include "platform/kit/kit_menu.h"
+#include "tests/fakes/framework/field_lists.h"
 #include "tests/tools/k6580/k6580_fields_fixture.h"
 
 namespace {
 
 using K6580FieldTable = K6580FieldsTest;
 
-std::uint16_t KindOf(const FI_ITEM* item) {
-    return item->flags &
-           (FI_KIND_INTEGER | FI_KIND_STRING | FI_KIND_ENUM | FI_KIND_BUTT | FI_KIND_ARRAY);
-}
-
-std::vector<FI_ITEM*> Items(FI_LIST* list) {
-    std::vector<FI_ITEM*> items;
-    for (FI_ITEM* item = list->First(); item != nullptr; item = FI_LIST::Next(item))
-        items.push_back(item);
-    return items;
-}
-
 TEST_F(K6580FieldTable, ListHoldsEveryRowInOrderWithItsKind) {
-    const std::vector<FI_ITEM*> items = Items(fields.get());
+    const std::vector<FI_ITEM*> items = FieldItems(fields.get());
     ASSERT_EQ(items.size(), 162u);
-    std::set<std::string> identifiers;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        SCOPED_TRACE(k6580FieldTable[i].identifier);
-        EXPECT_STREQ(items[i]->identifier, k6580FieldTable[i].identifier);
-        EXPECT_EQ(KindOf(items[i]), k6580FieldTable[i].kind);
-        EXPECT_TRUE(identifiers.insert(items[i]->identifier).second);
-        EXPECT_EQ(FieldItem(items[i]->identifier), items[i]);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectItemsAsTable(items, k6580FieldTable, FieldItem));
     EXPECT_STREQ(items.front()->identifier, "radioType");
     EXPECT_STREQ(items[61]->identifier, "chan1");
     EXPECT_STREQ(items[87]->identifier, "grp");
@@ -51,7 +33,7 @@ TEST_F(K6580FieldTable, ListHoldsEveryRowInOrderWithItsKind) {
 }
 
 TEST_F(K6580FieldTable, ReferencesPointAtTheirItems) {
-    const std::vector<FI_ITEM*> items = Items(fields.get());
+    const std::vector<FI_ITEM*> items = FieldItems(fields.get());
     EXPECT_EQ(items[0], radioType);
     EXPECT_EQ(items[3], cbsn);
     EXPECT_EQ(items[11], numChan1);
@@ -113,8 +95,8 @@ TEST_F(K6580FieldTable, ColumnsAreStoredInTheirArraysInOrder) {
 }
 
 TEST_F(K6580FieldTable, SingleItemsHaveOneCellAndNoArray) {
-    for (FI_ITEM* item : Items(fields.get())) {
-        if (item->IsColumn() || KindOf(item) == FI_KIND_ARRAY) continue;
+    for (FI_ITEM* item : FieldItems(fields.get())) {
+        if (item->IsColumn() || FieldKindOf(item) == FI_KIND_ARRAY) continue;
         SCOPED_TRACE(item->identifier);
         EXPECT_EQ(item->parentArray, nullptr);
         EXPECT_EQ(item->cellCount, 1);
@@ -289,7 +271,7 @@ TEST_F(K6580FieldTable, TextsStartAtTheirDefault) {
 }
 
 TEST_F(K6580FieldTable, BuiltItemsCarryTheCallbacksOfTheirRows) {
-    const std::vector<FI_ITEM*> items = Items(fields.get());
+    const std::vector<FI_ITEM*> items = FieldItems(fields.get());
     ASSERT_EQ(items.size(), std::size(k6580FieldTable));
     for (std::size_t i = 0; i < items.size(); ++i) {
         const FIELD_ROW& row = k6580FieldTable[i];
@@ -316,18 +298,7 @@ TEST_F(K6580FieldTable, EveryCallbackAndProviderARowNamesIsBuilt) {
     int named = 0;
     for (const FIELD_ROW& row : k6580FieldTable) {
         SCOPED_TRACE(row.identifier);
-        for (const auto& [name, built] :
-             {std::pair{row.check.name, row.check.function != nullptr},
-              std::pair{row.notify.name, row.notify.function != nullptr},
-              std::pair{row.defaultText.provider, row.defaultText.function != nullptr},
-              std::pair{row.defaultNumber.provider, row.defaultNumber.function != nullptr},
-              std::pair{row.lower.provider, row.lower.function != nullptr},
-              std::pair{row.upper.provider, row.upper.function != nullptr},
-              std::pair{row.step.provider, row.step.function != nullptr}}) {
-            if (name == nullptr) continue;
-            ++named;
-            EXPECT_TRUE(built) << name;
-        }
+        named += ExpectNamedCallbacksBuilt(row);
     }
     EXPECT_GT(named, 100);
 }

@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "framework/fields/fi_view.h"
 #include "framework/forms/form_window.h"
 #include "framework/framework_globals.h"
 #include "framework/help/help_system.h"
 #include "platform/kit/kit.h"
+#include "tests/fakes/framework/help_topics.h"
+#include "tests/fakes/framework/scratch_files.h"
 #include "tests/fakes/kit_test_desk.h"
 #include "tests/tools/k6580/k6580_fields_fixture.h"
 #include "tools/k6580/k6580_pages.h"
@@ -23,41 +23,6 @@ namespace {
 const std::string HELP_FILE = KPROG_SOURCE_DIR "/tools/k6580/kprog80.txt";
 // The topics kprog80 indexes.
 constexpr int TOPICS = 130;
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The titles of the file's topics, found by a plain split at the separators: the help system
-// must show the same.
-std::vector<std::string> Titles(const std::string& text) {
-    std::vector<std::string> titles;
-    for (std::size_t at = text.find("---"); at != std::string::npos; at = text.find("---", at)) {
-        at += 3;
-        titles.push_back(text.substr(at, text.find('\n', at) - at));
-    }
-    if (!titles.empty()) titles.pop_back();  // the final separator starts no topic
-    return titles;
-}
-
-// The help contexts the pages give their views.
-std::set<int> PageContexts() {
-    std::set<int> contexts;
-    for (const PAGE_LAYOUT& layout : k6580PageLayouts) {
-        for (const PAGE_ROW& row : layout.rows) {
-            if (row.IsView()) contexts.insert(row.helpContext);
-        }
-    }
-    return contexts;
-}
-
-// What no expanded topic may show: a quote (an expression left open) or a macro's name (one
-// whose quotes are missing).
-bool LooksExpanded(const std::string& text) {
-    return text.find('"') == std::string::npos && text.find("GET_") == std::string::npos &&
-           text.find("NUMBER_") == std::string::npos && text.find("NUM_ENUM") == std::string::npos;
-}
 
 class K6580Help : public K6580FieldsTest {
   protected:
@@ -80,54 +45,26 @@ class K6580Help : public K6580FieldsTest {
     std::unique_ptr<HELP_SYSTEM> help;
 };
 
-// The help window's top border, its 61 cells, with the title centred between the system and
-// maximize buttons.
-std::string TitleCells(const std::string& title) {
-    const std::string text = " " + title + " ";
-    const int room = 53 - static_cast<int>(text.size());
-    std::string row = "╔[≡]";
-    for (int i = 0; i < room / 2; ++i) row += "═";
-    row += text;
-    for (int i = 0; i < room - room / 2; ++i) row += "═";
-    return row + "[↑]╗";
-}
-
 TEST_F(K6580Help, EveryTopicIsThereAndExpandsAgainstTheDefaultConfiguration) {
     Make();
-    const std::vector<std::string> titles = Titles(ReadWhole(HELP_FILE));
+    const std::vector<std::string> titles = HelpFileTitles(FileBytes(HELP_FILE));
     ASSERT_EQ(static_cast<int>(titles.size()), TOPICS);
-    for (int topic = 1; topic <= TOPICS; ++topic) {
-        SCOPED_TRACE(topic);
-        help->ShowTopic(desk->windowManager.get(), topic);
-        EXPECT_EQ(Title(), titles[static_cast<std::size_t>(topic - 1)]);
-        EXPECT_NE(Title(), HELP_NO_HELP_TITLE);
-        EXPECT_TRUE(LooksExpanded(Text())) << Text();
-    }
+    ExpectEveryTopicShown(*help, *desk, titles);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     // The windows of the main window (2 to 6) and every view of the pages have a topic.
-    std::set<int> contexts = PageContexts();
-    for (int context = 1; context <= 6; ++context) contexts.insert(context);
-    for (int context : contexts) EXPECT_EQ(help->TopicOf(context), context) << context;
+    ExpectEveryContextHasItsTopic(*help, k6580PageLayouts, 6);
 }
 
 // A topic numbered one off would describe the field next to it: the title of each view's topic
 // is what its prompt says (several prompts share a topic, "TXCALL Sequence 1" to "5" among them).
 TEST_F(K6580Help, EachViewsTopicIsNamedAsItsPrompt) {
-    const std::vector<std::string> titles = Titles(ReadWhole(HELP_FILE));
-    for (const PAGE_LAYOUT& layout : k6580PageLayouts) {
-        for (const PAGE_ROW& row : layout.rows) {
-            if (!row.IsView() || row.text == nullptr) continue;
-            SCOPED_TRACE(row.text);
-            ASSERT_LE(row.helpContext, static_cast<int>(titles.size()));
-            const std::string& title = titles[static_cast<std::size_t>(row.helpContext - 1)];
-            EXPECT_NE(std::string(row.text).find(title), std::string::npos) << title;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectViewTopicsNamedAsPrompts(k6580PageLayouts, HelpFileTitles(FileBytes(HELP_FILE))));
 }
 
 TEST_F(K6580Help, CrLfAndLfLineEndsGiveTheSameTopics) {
     std::string dos;
-    for (char c : ReadWhole(HELP_FILE)) dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : FileBytes(HELP_FILE)) dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::string path = ::testing::TempDir() + "kprog80_dos_" + std::to_string(getpid());
     std::ofstream(path, std::ios::binary) << dos;
     HELP_SYSTEM lf(HELP_FILE, fields.get(), HELP_DEFAULT_TOPIC, desk->windowManager.get(), TOPICS);
@@ -162,45 +99,25 @@ class K6580PageHelp : public K6580Help {
     std::string WindowCells(int line) const {
         return desk->screen->Cells(HELP_WINDOW_LEFT, line, 61);
     }
-    std::vector<std::string> Rows(int first, int last) const {
-        std::vector<std::string> rows;
-        for (int line = first; line <= last; ++line) rows.push_back(desk->Row(line));
-        return rows;
-    }
+    std::vector<std::string> Rows(int first, int last) const { return desk->Rows(first, last); }
 };
 
 TEST_F(K6580PageHelp, FOneOnEveryViewOfEveryPageShowsItsTopicFilledIn) {
     Make();
-    const std::vector<std::string> titles = Titles(ReadWhole(HELP_FILE));
+    const std::vector<std::string> titles = HelpFileTitles(FileBytes(HELP_FILE));
     for (int n = 0; n < K6580_PAGE_COUNT; ++n) {
         SCOPED_TRACE(k6580PageLayouts[n].title);
         Open(n);
-        KIT_WINDOW* page = Front();
-        KIT_WINDOW_OBJECT* first = Focused();
-        ASSERT_NE(first, nullptr);
-        int views = 0;
-        do {
-            KIT_WINDOW_OBJECT* view = Focused();
-            ASSERT_NE(view, nullptr);
-            FI_VIEW* field = FieldViewOf(view);
-            ASSERT_NE(field, nullptr);
-            SCOPED_TRACE(field->item->identifier);
-            const int context = view->helpContext;
-            ASSERT_GE(context, 1);
+        ASSERT_NO_FATAL_FAILURE(F1OnEveryView(*desk, 400, [&](int context) {
             messages.Clear();
             PressF1();
             EXPECT_EQ(Front(), help->helpWindow);
             EXPECT_EQ(helpWindowState, 2);
-            EXPECT_EQ(WindowCells(5), TitleCells(titles[static_cast<std::size_t>(context - 1)]));
+            EXPECT_EQ(WindowCells(5),
+                      HelpTitleCells(titles[static_cast<std::size_t>(context - 1)]));
             for (const std::string& row : Rows(6, 19)) EXPECT_TRUE(LooksExpanded(row)) << row;
             EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
-            PutAway();
-            EXPECT_EQ(Front(), page);
-            EXPECT_EQ(Focused(), view);
-            desk->Key(RAW_TAB);
-            ++views;
-        } while (Focused() != first && views < 400);
-        EXPECT_LT(views, 400);
+        }));
         desk->Key(RAW_ESC);
         desk->Key(KitAltKeyCode('n'));
         ASSERT_EQ(desk->windowManager->Count(), 0);
@@ -218,7 +135,7 @@ TEST_F(K6580PageHelp, TheTimerTopicShowsTheFieldsBoundsDefaultAndValue) {
     EXPECT_EQ(
         Rows(5, 11),
         (std::vector<std::string>{
-            "│      Cha" + TitleCells("Transmit Timer Duration") + "        │",
+            "│      Cha" + HelpTitleCells("Transmit Timer Duration") + "        │",
             "│      CBS║The longest time, in seconds, that the radio transmits    ↑║        │",
             "│         ║without a break. When it runs out the transmitter is      ■║        │",
             "│      Con║switched off.                                             ░║        │",
@@ -240,7 +157,7 @@ TEST_F(K6580PageHelp, TheFrequencyTopicFollowsTheRadioType) {
     EXPECT_EQ(
         Rows(5, 11),
         (std::vector<std::string>{
-            "│         " + TitleCells("RX.FREQ") + "        │",
+            "│         " + HelpTitleCells("RX.FREQ") + "        │",
             "│1     CHA║The receive frequency in MHz, a multiple of 5 kHz or of   ↑║   No   │",
             "│         ║6.25 kHz.                                                 ■║        │",
             "│         ║                                                          ░║        │",
@@ -264,7 +181,7 @@ TEST_F(K6580PageHelp, ATableTopicNamesTheRowOfTheCursor) {
     EXPECT_EQ(
         Rows(5, 12),
         (std::vector<std::string>{
-            "│  4     G" + TitleCells("Scan Group Id") + "        │",
+            "│  4     G" + HelpTitleCells("Scan Group Id") + "        │",
             "│  5     G║The group's ID, a number from 1 to 255. Group and channel ↑║        │",
             "│         ║IDs share these numbers, so no two groups or channels may ■║        │",
             "│         ║have the same ID. A new group takes the lowest ID still   ░║        │",

@@ -9,50 +9,24 @@
 
 #include "framework/event_codes.h"
 #include "framework/items/map_string.h"
+#include "tests/fakes/framework/item_lists.h"
 #include "tests/tools/k6580/k6580_config_fixture.h"
 
 namespace {
 
 using K6580ItemMap = K6580ConfigTest;
 
-std::vector<MAP_ENTRY*> Entries(MAPLIST* map) {
-    std::vector<MAP_ENTRY*> entries;
-    for (MAP_ENTRY* entry = map->FirstEntry(); entry != nullptr; entry = MAPLIST::NextEntry(entry))
-        entries.push_back(entry);
-    return entries;
-}
-
-bool IsKind(MAP_ENTRY* entry, MAP_ROW_KIND kind) {
-    switch (kind) {
-        case ENTRY_INTEGER:
-            return dynamic_cast<MAP_INTEGER*>(entry) != nullptr;
-        case ENTRY_ENUM:
-            return dynamic_cast<MAP_ENUM*>(entry) != nullptr;
-        case ENTRY_BUTT:
-            return dynamic_cast<MAP_BUTT*>(entry) != nullptr;
-        default:
-            return dynamic_cast<MAP_STRING*>(entry) != nullptr;
-    }
-}
-
 TEST_F(K6580ItemMap, MapHoldsEveryRowInOrder) {
-    const std::vector<MAP_ENTRY*> entries = Entries(map.get());
+    const std::vector<MAP_ENTRY*> entries = MapEntries(map.get());
     ASSERT_EQ(entries.size(), 118u);
     for (int i = 0; i < K6580_MAP_COUNT; ++i) {
         const MAP_ROW& row = k6580ItemMap[i];
         MAP_ENTRY* entry = entries[static_cast<std::size_t>(i)];
         SCOPED_TRACE(std::to_string(i + 1) + " " + row.field);
-        EXPECT_TRUE(IsKind(entry, row.kind));
-        EXPECT_EQ(entry->itemNumber, row.item);
-        EXPECT_EQ(entry->bytesPerValue, row.bytesPerValue);
-        EXPECT_EQ(entry->flags, row.flags);
-        ASSERT_NE(entry->field, nullptr);
-        EXPECT_STREQ(entry->field->identifier, row.field);
+        ASSERT_NO_FATAL_FAILURE(ExpectEntryAsRow(entry, row, EncoderOf(row)));
         EXPECT_EQ(entry->rowArray, nullptr);
         EXPECT_EQ(entry->sizeItem, 0);
         EXPECT_EQ(entry->sizeByte, 0);
-        EXPECT_EQ(entry->encodeCallback, EncoderOf(row));
-        EXPECT_EQ(entry->decodeCallback, DecoderOf(row));
         if (auto* bits = dynamic_cast<MAP_BITS*>(entry)) {
             EXPECT_EQ(bits->bitOffset, row.bitOffset);
             EXPECT_EQ(bits->bitWidth, row.bitWidth);

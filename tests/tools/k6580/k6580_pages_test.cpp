@@ -18,18 +18,12 @@
 #include "framework/forms/yes_no_box.h"
 #include "framework/framework_globals.h"
 #include "platform/kit/kit.h"
+#include "tests/fakes/framework/page_checks.h"
 #include "tests/fakes/framework/spool_catcher.h"
 #include "tests/fakes/kit_test_desk.h"
 #include "tests/tools/k6580/k6580_fields_fixture.h"
 
 namespace {
-
-std::int32_t Lowest() {
-    return INT32_MIN;
-}
-std::int32_t Highest() {
-    return INT32_MAX;
-}
 
 class K6580Pages : public K6580FieldsTest {
   protected:
@@ -37,16 +31,7 @@ class K6580Pages : public K6580FieldsTest {
     // dialLen's 3; these tests are about the pages, so such a bound stands aside meanwhile.
     void SetUp() override {
         K6580FieldsTest::SetUp();
-        for (FI_ITEM* item = fields->First(); item != nullptr; item = FI_LIST::Next(item)) {
-            auto* number = dynamic_cast<FI_INTEGER*>(item);
-            if (number == nullptr) continue;
-            if (number->lowerSlot.provided && number->lowerSlot.provider == nullptr) {
-                number->lowerSlot.provider = Lowest;
-            }
-            if (number->upperSlot.provided && number->upperSlot.provider == nullptr) {
-                number->upperSlot.provider = Highest;
-            }
-        }
+        StandAsideUnfilledBounds(fields.get());
     }
     void TearDown() override {
         desk.reset();
@@ -63,26 +48,10 @@ class K6580Pages : public K6580FieldsTest {
     }
 
     // "identifier@cell" of the focused view of the front window.
-    std::string Focused() const {
-        FI_VIEW* view = FieldViewOf(CurrentFormView(Front()));
-        if (view == nullptr || view->item == nullptr) return "(none)";
-        return std::string(view->item->identifier) + "@" + std::to_string(view->cell);
-    }
+    std::string Focused() const { return FocusedCell(Front()); }
 
     std::unique_ptr<KIT_TEST_DESK> desk = std::make_unique<KIT_TEST_DESK>();
 };
-
-// The top border of a full-screen page: the system button, the title centred between it and
-// the maximize button.
-std::string TitleRow(const std::string& title) {
-    const std::string text = " " + title + " ";
-    const int room = 72 - static_cast<int>(text.size());
-    std::string row = "╔[≡]";
-    for (int i = 0; i < room / 2; ++i) row += "═";
-    row += text;
-    for (int i = 0; i < room - room / 2; ++i) row += "═";
-    return row + "[↑]╗";
-}
 
 // What the page made of the cell: its view is greyed by the field, by its level or by a rule
 // (the "!" view of an empty table follows the level only, so a row can be started there).
@@ -92,33 +61,12 @@ bool Greyed(const FI_ITEM* item, std::int16_t level, int cell) {
     return (view->objectFlags & OF_NON_SELECTABLE) != 0;
 }
 
-// The cells Tab should reach, in the layout's order: every view of a row that is not greyed, a
-// table's row by row (one row when none is in use), each row's shown cells (at least one).
+// The cells Tab should reach, in the layout's order (see LayoutWalk), greyed as the page makes
+// them.
 std::vector<std::string> LayoutWalk(const PAGE_LAYOUT& layout) {
-    std::vector<std::string> walk;
-    const std::span<const PAGE_ROW> rows = layout.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PAGE_ROW& row = rows[i];
-        if (row.kind == PAGE_ROW_KIND::TABLE) {
-            const auto* array = static_cast<const FI_ROW_ARRAY*>(PageRowItem(row));
-            std::size_t end = i + 1;
-            while (end < rows.size() && rows[end].inTable) ++end;
-            for (int r = 0; r < std::max(array->RowsInUse(), 1); ++r) {
-                for (std::size_t c = i + 1; c < end; ++c) {
-                    const FI_ITEM* item = PageRowItem(rows[c]);
-                    for (int k = 0; k < std::max<int>(item->GetShownCount(r), 1); ++k) {
-                        const int cell = r * item->cellsPerRow + k;
-                        if (Greyed(item, rows[c].requiredLevel, cell)) continue;
-                        walk.push_back(std::string(item->identifier) + "@" + std::to_string(cell));
-                    }
-                }
-            }
-            i = end - 1;
-        } else if (row.IsView() && !Greyed(PageRowItem(row), row.requiredLevel, 0)) {
-            walk.push_back(std::string(PageRowItem(row)->identifier) + "@0");
-        }
-    }
-    return walk;
+    return LayoutWalk(layout, [](const FI_ITEM* item, const PAGE_ROW& row, int cell) {
+        return Greyed(item, row.requiredLevel, cell);
+    });
 }
 
 struct PAGE_CASE {
@@ -152,7 +100,7 @@ TEST_F(K6580Pages, EachPageOpensWalksItsViewsInOrderAndClosesAfterValidation) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->built, 1);
         EXPECT_STREQ(page->layout.title, c.title);
-        EXPECT_EQ(desk->Row(0), TitleRow(c.title));
+        EXPECT_EQ(desk->Row(0), PageTitleRow(c.title));
         // Leaving a field may grey others (a momentary auxiliary key greys its active state):
         // one lap first lets the rules settle what is selectable.
         const std::string first = Focused();
@@ -163,14 +111,9 @@ TEST_F(K6580Pages, EachPageOpensWalksItsViewsInOrderAndClosesAfterValidation) {
         // Tab goes round every selectable cell once, back to the first; Shift+Tab goes back.
         const std::vector<std::string> expected = LayoutWalk(page->layout);
         ASSERT_FALSE(expected.empty());
-        std::vector<std::string> walk{Focused()};
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            desk->Key(RAW_TAB);
-            walk.push_back(Focused());
-        }
         std::vector<std::string> lap = expected;
         lap.push_back(expected.front());
-        EXPECT_EQ(walk, lap);
+        EXPECT_EQ(TabWalk(*desk, expected.size()), lap);
         desk->Key(RAW_SHIFT_TAB);
         EXPECT_EQ(Focused(), expected.back());
         // Closing asks first; Yes validates the defaults, which pass but for the CBSN "Not Set"

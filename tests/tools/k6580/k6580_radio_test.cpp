@@ -17,30 +17,13 @@
 
 namespace {
 
-using ITEMS = std::map<int, std::vector<std::uint8_t>>;
+using ITEMS = RADIO_ITEMS;
 
 class K6580RadioTest : public K6580ConfigTest {
   protected:
-    // The configuration's items as an encoding of the fields gives them; items left empty are
-    // neither sent nor saved.
-    ITEMS EncodedItems() {
-        ITEMS items;
-        ITEM_LIST* list = Encode();
-        for (RADIO_ITEM* item = list->FirstItem(); item != nullptr;
-             item = ITEM_LIST::NextItem(item)) {
-            if (item->GetSize() == 0) continue;
-            const std::uint8_t* bytes = item->GetBuffer();
-            items[item->GetNumber()].assign(bytes, bytes + item->GetSize());
-        }
-        list->DeleteAll();
-        return items;
-    }
-    void Operate(int operation) {
-        RADIO_WINDOW* window = desk.Open(map.get(), operation, fields.get());
-        ASSERT_EQ(desk.ButtonText(window), "&Done") << desk.desk.Rows();
-        desk.Key(RAW_ENTER);
-        ASSERT_FALSE(desk.Shows(window));
-    }
+    // The configuration's items as an encoding of the fields gives them.
+    ITEMS EncodedItems() { return TakeItems(Encode()); }
+    void Operate(int operation) { desk.Operate(map.get(), operation, fields.get()); }
 
     RADIO_TEST_DESK desk;
 };

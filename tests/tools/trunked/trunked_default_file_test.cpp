@@ -3,6 +3,7 @@
 // an item to the default files.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 

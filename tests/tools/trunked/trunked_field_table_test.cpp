@@ -11,6 +11,7 @@
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string.h"
+#include "tests/fakes/framework/field_lists.h"
 #include "tests/tools/trunked/trunked_rule_fixture.h"
 #include "tools/trunked/trunked_own_numbers.h"
 
@@ -19,31 +20,12 @@ namespace {
 using TrunkedFieldTable = TrunkedFieldsTest;
 using TrunkedOwnNumbers = TrunkedRuleTest;
 
-std::uint16_t KindOf(const FI_ITEM* item) {
-    return item->flags &
-           (FI_KIND_INTEGER | FI_KIND_STRING | FI_KIND_ENUM | FI_KIND_BUTT | FI_KIND_ARRAY);
-}
-
-std::vector<FI_ITEM*> Items(FI_LIST* list) {
-    std::vector<FI_ITEM*> items;
-    for (FI_ITEM* item = list->First(); item != nullptr; item = FI_LIST::Next(item))
-        items.push_back(item);
-    return items;
-}
-
 TEST_F(TrunkedFieldTable, ListHoldsEveryRowInOrderWithItsKind) {
-    const std::vector<FI_ITEM*> items = Items(fields.get());
+    const std::vector<FI_ITEM*> items = FieldItems(fields.get());
     ASSERT_EQ(items.size(), 187u);
-    std::set<std::string> identifiers;
+    ASSERT_NO_FATAL_FAILURE(ExpectItemsAsTable(items, trunkedFieldTable, FieldItem));
     std::map<std::uint16_t, int> kinds;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        SCOPED_TRACE(trunkedFieldTable[i].identifier);
-        EXPECT_STREQ(items[i]->identifier, trunkedFieldTable[i].identifier);
-        EXPECT_EQ(KindOf(items[i]), trunkedFieldTable[i].kind);
-        EXPECT_TRUE(identifiers.insert(items[i]->identifier).second);
-        EXPECT_EQ(FieldItem(items[i]->identifier), items[i]);
-        ++kinds[KindOf(items[i])];
-    }
+    for (const FI_ITEM* item : items) ++kinds[FieldKindOf(item)];
     // The two own numbers are texts: ten digits are more than a 32-bit number field holds.
     EXPECT_EQ(kinds[FI_KIND_INTEGER], 99);
     EXPECT_EQ(kinds[FI_KIND_STRING], 19);
@@ -61,16 +43,12 @@ TEST_F(TrunkedFieldTable, ListHoldsEveryRowInOrderWithItsKind) {
 TEST_F(TrunkedFieldTable, EveryNamedCallbackIsBuilt) {
     for (const FIELD_ROW& row : trunkedFieldTable) {
         SCOPED_TRACE(row.identifier);
-        EXPECT_TRUE(row.check.name == nullptr || row.check.function != nullptr);
-        EXPECT_TRUE(row.notify.name == nullptr || row.notify.function != nullptr);
-        for (const FIELD_VALUE* value : {&row.defaultNumber, &row.lower, &row.upper, &row.step})
-            EXPECT_TRUE(!value->IsProvided() || value->function != nullptr) << value->provider;
-        EXPECT_TRUE(!row.defaultText.IsProvided() || row.defaultText.function != nullptr);
+        ExpectNamedCallbacksBuilt(row);
     }
 }
 
 TEST_F(TrunkedFieldTable, ReferencesPointAtTheirItems) {
-    const std::vector<FI_ITEM*> items = Items(fields.get());
+    const std::vector<FI_ITEM*> items = FieldItems(fields.get());
     EXPECT_EQ(items[0], radioModel);
     EXPECT_EQ(items[5], manfCode);
     EXPECT_EQ(items[18], ownGpAdr_number);
@@ -127,8 +105,8 @@ TEST_F(TrunkedFieldTable, ColumnsAreStoredInTheirArraysInOrder) {
 }
 
 TEST_F(TrunkedFieldTable, SingleItemsHaveOneCell) {
-    for (FI_ITEM* item : Items(fields.get())) {
-        if (item->IsColumn() || KindOf(item) == FI_KIND_ARRAY) continue;
+    for (FI_ITEM* item : FieldItems(fields.get())) {
+        if (item->IsColumn() || FieldKindOf(item) == FI_KIND_ARRAY) continue;
         SCOPED_TRACE(item->identifier);
         EXPECT_EQ(item->cellCount, 1);
         EXPECT_EQ(item->GetShownCount(0), 1);

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -11,12 +9,13 @@
 #include <vector>
 
 #include "framework/fields/fi_enum.h"
-#include "framework/fields/fi_integer.h"
-#include "framework/fields/fi_view.h"
 #include "framework/forms/form_window.h"
 #include "framework/framework_globals.h"
 #include "framework/help/help_system.h"
 #include "platform/kit/kit.h"
+#include "tests/fakes/framework/help_topics.h"
+#include "tests/fakes/framework/page_checks.h"
+#include "tests/fakes/framework/scratch_files.h"
 #include "tests/tools/trunked/trunked_rule_fixture.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
@@ -32,30 +31,6 @@ constexpr int TOPICS = 174;
 // radio, colour, file and defaults windows.
 constexpr int WINDOW_CONTEXTS = 6;
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The titles of the file's topics, found by a plain split at the separators: the help system
-// must show the same.
-std::vector<std::string> Titles(const std::string& text) {
-    std::vector<std::string> titles;
-    for (std::size_t at = text.find("---"); at != std::string::npos; at = text.find("---", at)) {
-        at += 3;
-        titles.push_back(text.substr(at, text.find('\n', at) - at));
-    }
-    if (!titles.empty()) titles.pop_back();  // the final separator starts no topic
-    return titles;
-}
-
-// What no expanded topic may show: a quote (an expression left open) or a macro's name (one
-// whose quotes are missing).
-bool LooksExpanded(const std::string& text) {
-    return text.find('"') == std::string::npos && text.find("GET_") == std::string::npos &&
-           text.find("NUMBER_") == std::string::npos && text.find("NUM_ENUM") == std::string::npos;
-}
-
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
@@ -63,26 +38,12 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-std::int32_t Lowest() {
-    return INT32_MIN;
-}
-std::int32_t Highest() {
-    return INT32_MAX;
-}
-
 class TrunkedHelp : public TrunkedRuleTest {
   protected:
     // Bounds whose providers come with their pages' rules stand aside, as in the page tests.
     void SetUp() override {
         TrunkedRuleTest::SetUp();
-        for (FI_ITEM* item = fields->First(); item != nullptr; item = FI_LIST::Next(item)) {
-            auto* number = dynamic_cast<FI_INTEGER*>(item);
-            if (number == nullptr) continue;
-            if (number->lowerSlot.provided && number->lowerSlot.provider == nullptr)
-                number->lowerSlot.provider = Lowest;
-            if (number->upperSlot.provided && number->upperSlot.provider == nullptr)
-                number->upperSlot.provider = Highest;
-        }
+        StandAsideUnfilledBounds(fields.get());
         ResetRadioModel();
         help = std::make_unique<HELP_SYSTEM>(HELP_FILE, fields.get(), HELP_DEFAULT_TOPIC,
                                              desk.windowManager.get(), TOPICS);
@@ -90,10 +51,7 @@ class TrunkedHelp : public TrunkedRuleTest {
     }
     void TearDown() override {
         help.reset();
-        while (KIT_WINDOW* window = Front()) {
-            KitWindowManagerRemove(*desk.windowManager, window);
-            delete window;
-        }
+        CloseAllWindows(*desk.windowManager);
         TrunkedRuleTest::TearDown();
     }
 
@@ -110,26 +68,10 @@ class TrunkedHelp : public TrunkedRuleTest {
         desk.Key(RAW_ESC);
         helpWindowState = 0;
     }
-    std::vector<std::string> Rows(int first, int last) const {
-        std::vector<std::string> rows;
-        for (int line = first; line <= last; ++line) rows.push_back(desk.Row(line));
-        return rows;
-    }
+    std::vector<std::string> Rows(int first, int last) const { return desk.Rows(first, last); }
 
     std::unique_ptr<HELP_SYSTEM> help;
 };
-
-// The help window's top border, its 61 cells, with the title centred between the system and
-// maximize buttons.
-std::string TitleCells(const std::string& title) {
-    const std::string text = " " + title + " ";
-    const int room = 53 - static_cast<int>(text.size());
-    std::string row = "╔[≡]";
-    for (int i = 0; i < room / 2; ++i) row += "═";
-    row += text;
-    for (int i = 0; i < room - room / 2; ++i) row += "═";
-    return row + "[↑]╗";
-}
 
 struct CONFIGURATION {
     const char* name;
@@ -138,7 +80,7 @@ struct CONFIGURATION {
 };
 
 TEST_F(TrunkedHelp, EveryTopicIsThereAndExpandsWithNoModelAndWithEachModel) {
-    const std::vector<std::string> titles = Titles(ReadWhole(HELP_FILE));
+    const std::vector<std::string> titles = HelpFileTitles(FileBytes(HELP_FILE));
     ASSERT_EQ(static_cast<int>(titles.size()), TOPICS);
     const CONFIGURATION configurations[] = {
         {"the default configuration", MODEL_NONE, 0},
@@ -150,29 +92,18 @@ TEST_F(TrunkedHelp, EveryTopicIsThereAndExpandsWithNoModelAndWithEachModel) {
         SCOPED_TRACE(c.name);
         accessLevel = c.level;
         if (c.model != MODEL_NONE) Choose(c.model);
-        for (int topic = 1; topic <= TOPICS; ++topic) {
-            SCOPED_TRACE(topic);
-            help->ShowTopic(desk.windowManager.get(), topic);
-            EXPECT_EQ(Title(), titles[static_cast<std::size_t>(topic - 1)]);
-            EXPECT_NE(Title(), HELP_NO_HELP_TITLE);
-            EXPECT_TRUE(LooksExpanded(Text())) << Text();
-        }
+        ExpectEveryTopicShown(*help, desk, titles);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     }
     // The windows of the main window and every view of the pages have a topic of their own.
-    std::set<int> contexts;
-    for (int context = 1; context <= WINDOW_CONTEXTS; ++context) contexts.insert(context);
-    for (const PAGE_LAYOUT& layout : trunkedPageLayouts)
-        for (const PAGE_ROW& row : layout.rows)
-            if (row.IsView()) contexts.insert(row.helpContext);
-    for (int context : contexts) EXPECT_EQ(help->TopicOf(context), context) << context;
+    ExpectEveryContextHasItsTopic(*help, trunkedPageLayouts, WINDOW_CONTEXTS);
 }
 
 // A topic numbered one off would describe the field next to it: the title of each view's topic
 // is what its prompt says, or begins with a short prompt ("NC1 - Continuous"); prompts that
 // several views share name their common words ("Network State" for "Network One State").
 TEST_F(TrunkedHelp, EachViewsTopicIsNamedAsItsPrompt) {
-    const std::vector<std::string> titles = Titles(ReadWhole(HELP_FILE));
+    const std::vector<std::string> titles = HelpFileTitles(FileBytes(HELP_FILE));
     for (const PAGE_LAYOUT& layout : trunkedPageLayouts) {
         for (const PAGE_ROW& row : layout.rows) {
             if (!row.IsView() || row.text == nullptr) continue;
@@ -199,39 +130,22 @@ TEST_F(TrunkedHelp, EachViewsTopicIsNamedAsItsPrompt) {
 }
 
 TEST_F(TrunkedHelp, FOneOnEveryOpenViewOfEveryPageShowsItsTopicFilledIn) {
-    const std::vector<std::string> titles = Titles(ReadWhole(HELP_FILE));
+    const std::vector<std::string> titles = HelpFileTitles(FileBytes(HELP_FILE));
     accessLevel = 6;
     Choose(MODEL_K6560);
     for (int n = 0; n < TRUNKED_PAGE_COUNT; ++n) {
         SCOPED_TRACE(TRUNKED_PAGE_TITLES[n]);
         ASSERT_EQ(OpenTrunkedPage(n), 0);
         desk.Pump();
-        KIT_WINDOW* page = Front();
-        KIT_WINDOW_OBJECT* first = Focused();
-        ASSERT_NE(first, nullptr);
-        int views = 0;
-        do {
-            KIT_WINDOW_OBJECT* view = Focused();
-            ASSERT_NE(view, nullptr);
-            FI_VIEW* field = FieldViewOf(view);
-            ASSERT_NE(field, nullptr);
-            SCOPED_TRACE(field->item->identifier);
-            const int context = view->helpContext;
-            ASSERT_GE(context, 1);
+        ASSERT_NO_FATAL_FAILURE(F1OnEveryView(desk, 400, [&](int context) {
             messages.Clear();
             desk.Key(RAW_F1);
             EXPECT_EQ(Front(), help->helpWindow);
             EXPECT_EQ(desk.screen->Cells(HELP_WINDOW_LEFT, 5, 61),
-                      TitleCells(titles[static_cast<std::size_t>(context - 1)]));
+                      HelpTitleCells(titles[static_cast<std::size_t>(context - 1)]));
             for (const std::string& row : Rows(6, 19)) EXPECT_TRUE(LooksExpanded(row)) << row;
             EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
-            PutAway();
-            EXPECT_EQ(Front(), page);
-            EXPECT_EQ(Focused(), view);
-            desk.Key(RAW_TAB);
-            ++views;
-        } while (Focused() != first && views < 400);
-        EXPECT_LT(views, 400);
+        }));
         desk.Key(RAW_ESC);
         desk.Key(KitAltKeyCode('n'));
         ASSERT_EQ(desk.windowManager->Count(), 0);
@@ -250,7 +164,8 @@ TEST_F(TrunkedHelp, TheBlockFrequencyTopicFollowsTheRadioType) {
     EXPECT_EQ(
         Rows(5, 11),
         (std::vector<std::string>{
-            "│         " + TitleCells("Trunked Channel Block - Receiver Frequency") + "        │",
+            "│         " + HelpTitleCells("Trunked Channel Block - Receiver Frequency") +
+                "        │",
             "│     CHAN║The receive frequency of the block's first channel, in    ↑║        │",
             "│   Start ║MHz: a multiple of 5 or 6.25 kHz (12.5 kHz in the -81XX   ■║        │",
             "│         ║band), from 437 to 473 MHz for the radio type             ░║        │",

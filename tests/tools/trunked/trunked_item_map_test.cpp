@@ -12,18 +12,12 @@
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/items/map_string.h"
+#include "tests/fakes/framework/item_lists.h"
 #include "tests/tools/trunked/trunked_config_fixture.h"
 
 namespace {
 
 using TrunkedItemMap = TrunkedConfigTest;
-
-std::vector<MAP_ENTRY*> Entries(MAPLIST* map) {
-    std::vector<MAP_ENTRY*> entries;
-    for (MAP_ENTRY* entry = map->FirstEntry(); entry != nullptr; entry = MAPLIST::NextEntry(entry))
-        entries.push_back(entry);
-    return entries;
-}
 
 MAP_ROW_KIND KindOf(MAP_ENTRY* entry) {
     if (dynamic_cast<MAP_INTEGER*>(entry) != nullptr) return ENTRY_INTEGER;
@@ -32,16 +26,8 @@ MAP_ROW_KIND KindOf(MAP_ENTRY* entry) {
     return ENTRY_STRING;
 }
 
-// The numbers of the items a save writes (an item left out has no bytes), in list order.
-std::vector<int> SavedNumbers(ITEM_LIST* items) {
-    std::vector<int> numbers;
-    for (RADIO_ITEM* item = items->FirstItem(); item != nullptr; item = ITEM_LIST::NextItem(item))
-        if (item->GetSize() > 0) numbers.push_back(item->GetNumber());
-    return numbers;
-}
-
 TEST_F(TrunkedItemMap, MapHoldsEveryRowInOrder) {
-    const std::vector<MAP_ENTRY*> entries = Entries(map.get());
+    const std::vector<MAP_ENTRY*> entries = MapEntries(map.get());
     ASSERT_EQ(entries.size(), 163u);
     std::map<MAP_ROW_KIND, int> kinds;
     int plain = 0;
@@ -50,14 +36,8 @@ TEST_F(TrunkedItemMap, MapHoldsEveryRowInOrder) {
         MAP_ENTRY* entry = entries[static_cast<std::size_t>(i)];
         SCOPED_TRACE(std::to_string(i + 1) + " " + row.field);
         EXPECT_EQ(KindOf(entry), row.kind);
-        EXPECT_EQ(entry->itemNumber, row.item);
-        EXPECT_EQ(entry->bytesPerValue, row.bytesPerValue);
-        EXPECT_EQ(entry->flags, row.flags);
-        ASSERT_NE(entry->field, nullptr);
-        EXPECT_STREQ(entry->field->identifier, row.field);
+        ASSERT_NO_FATAL_FAILURE(ExpectEntryAsRow(entry, row, EncoderOf(row)));
         EXPECT_EQ(entry->sizeItem, 0);
-        EXPECT_EQ(entry->encodeCallback, EncoderOf(row));
-        EXPECT_EQ(entry->decodeCallback, DecoderOf(row));
         if (auto* bits = dynamic_cast<MAP_BITS*>(entry)) {
             EXPECT_EQ(bits->shift, 0);
             EXPECT_EQ(bits->valueWidth, bits->bitWidth);
@@ -76,7 +56,7 @@ TEST_F(TrunkedItemMap, MapHoldsEveryRowInOrder) {
 }
 
 TEST_F(TrunkedItemMap, OnlyTheChannelBlocksAndTheAnnFleetStructureCodeRows) {
-    for (MAP_ENTRY* entry : Entries(map.get())) {
+    for (MAP_ENTRY* entry : MapEntries(map.get())) {
         SCOPED_TRACE(entry->field->identifier);
         if (entry->itemNumber == 101) {
             EXPECT_EQ(entry->rowArray, trunkChanBlk);
@@ -127,7 +107,7 @@ TEST_F(TrunkedItemMap, ItemsAreMadeInTheOrderOfTheirFirstEntries) {
         63,  58,  44,  45,  46,  124, 120, 31,  149, 21,  22,  25,  23, 24,  101, 121, 2,
         3,   151, 20,  112, 102, 107, 103, 108, 13,  15,  16,  59,  82, 10,  12,  14,  117,
         114, 126, 131, 136, 40,  129, 104, 106, 125, 154, 110, 156, 68, 69,  143, 144};
-    EXPECT_EQ(SavedNumbers(Encode()), order);
+    EXPECT_EQ(SavedItemNumbers(Encode()), order);
 }
 
 TEST_F(TrunkedItemMap, DefaultsEncodeToTheirBitPlaces) {

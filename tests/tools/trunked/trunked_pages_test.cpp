@@ -16,6 +16,7 @@
 #include "framework/forms/yes_no_box.h"
 #include "framework/framework_globals.h"
 #include "platform/kit/kit.h"
+#include "tests/fakes/framework/page_checks.h"
 #include "tests/tools/trunked/trunked_rule_fixture.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
@@ -23,35 +24,18 @@
 
 namespace {
 
-std::int32_t Lowest() {
-    return INT32_MIN;
-}
-std::int32_t Highest() {
-    return INT32_MAX;
-}
-
 class TrunkedPages : public TrunkedRuleTest {
   protected:
     // A bound whose provider is not filled in yet reads 0 and would refuse a default; these
     // tests are about the pages, so such a bound stands aside meanwhile.
     void SetUp() override {
         TrunkedRuleTest::SetUp();
-        for (FI_ITEM* item = fields->First(); item != nullptr; item = FI_LIST::Next(item)) {
-            auto* number = dynamic_cast<FI_INTEGER*>(item);
-            if (number == nullptr) continue;
-            if (number->lowerSlot.provided && number->lowerSlot.provider == nullptr)
-                number->lowerSlot.provider = Lowest;
-            if (number->upperSlot.provided && number->upperSlot.provider == nullptr)
-                number->upperSlot.provider = Highest;
-        }
+        StandAsideUnfilledBounds(fields.get());
         ResetRadioModel();
     }
     // The windows go before the items their views show.
     void TearDown() override {
-        while (KIT_WINDOW* window = Front()) {
-            KitWindowManagerRemove(*desk.windowManager, window);
-            delete window;
-        }
+        CloseAllWindows(*desk.windowManager);
         TrunkedRuleTest::TearDown();
     }
 
@@ -89,34 +73,8 @@ class TrunkedPages : public TrunkedRuleTest {
     }
 
     // "identifier@cell" of the focused view of the front window.
-    std::string Focused() const {
-        FI_VIEW* view = FieldViewOf(CurrentFormView(Front()));
-        if (view == nullptr || view->item == nullptr) return "(none)";
-        return std::string(view->item->identifier) + "@" + std::to_string(view->cell);
-    }
-
-    // Tab from the first focused cell once round the page.
-    std::vector<std::string> Walk(std::size_t steps) {
-        std::vector<std::string> walk{Focused()};
-        for (std::size_t k = 1; k < steps; ++k) {
-            desk.Key(RAW_TAB);
-            walk.push_back(Focused());
-        }
-        return walk;
-    }
+    std::string Focused() const { return FocusedCell(Front()); }
 };
-
-// The top border of a full-screen page: the system button, the title centred between it and
-// the maximize button.
-std::string TitleRow(const std::string& title) {
-    const std::string text = " " + title + " ";
-    const int room = 72 - static_cast<int>(text.size());
-    std::string row = "╔[≡]";
-    for (int i = 0; i < room / 2; ++i) row += "═";
-    row += text;
-    for (int i = 0; i < room - room / 2; ++i) row += "═";
-    return row + "[↑]╗";
-}
 
 // What the page made of the cell: its view is greyed by the field, by its level or by a rule.
 bool Greyed(const FI_ITEM* item, int cell) {
@@ -124,33 +82,11 @@ bool Greyed(const FI_ITEM* item, int cell) {
     return view == nullptr || (view->objectFlags & OF_NON_SELECTABLE) != 0;
 }
 
-// The cells Tab should reach, in the layout's order: every view that is not greyed, a table's
-// row by row (one row when none is in use), each row's shown cells (at least one).
+// The cells Tab should reach, in the layout's order (see LayoutWalk), greyed as the page makes
+// them.
 std::vector<std::string> LayoutWalk(const PAGE_LAYOUT& layout) {
-    std::vector<std::string> walk;
-    const std::span<const PAGE_ROW> rows = layout.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PAGE_ROW& row = rows[i];
-        if (row.kind == PAGE_ROW_KIND::TABLE) {
-            const auto* array = static_cast<const FI_ROW_ARRAY*>(PageRowItem(row));
-            std::size_t end = i + 1;
-            while (end < rows.size() && rows[end].inTable) ++end;
-            for (int r = 0; r < std::max(array->RowsInUse(), 1); ++r) {
-                for (std::size_t c = i + 1; c < end; ++c) {
-                    const FI_ITEM* item = PageRowItem(rows[c]);
-                    for (int k = 0; k < std::max<int>(item->GetShownCount(r), 1); ++k) {
-                        const int cell = r * item->cellsPerRow + k;
-                        if (Greyed(item, cell)) continue;
-                        walk.push_back(std::string(item->identifier) + "@" + std::to_string(cell));
-                    }
-                }
-            }
-            i = end - 1;
-        } else if (row.IsView() && !Greyed(PageRowItem(row), 0)) {
-            walk.push_back(std::string(PageRowItem(row)->identifier) + "@0");
-        }
-    }
-    return walk;
+    return LayoutWalk(
+        layout, [](const FI_ITEM* item, const PAGE_ROW&, int cell) { return Greyed(item, cell); });
 }
 
 struct SETTING {
@@ -177,11 +113,11 @@ TEST_F(TrunkedPages, EveryPageOpensUnderItsTitleAndTabWalksItsOpenCellsInLayoutO
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->built, 1);
             EXPECT_STREQ(page->layout.title, TRUNKED_PAGE_TITLES[n]);
-            EXPECT_EQ(desk.Row(0), TitleRow(TRUNKED_PAGE_TITLES[n]));
+            EXPECT_EQ(desk.Row(0), PageTitleRow(TRUNKED_PAGE_TITLES[n]));
             // A rule runs as its field becomes current (a key's function greys its action when
             // Tab reaches it), so a first lap settles the cells; the lap then starts where it
             // ended.
-            Walk(LayoutWalk(page->layout).size() + 1);
+            TabWalk(desk, LayoutWalk(page->layout).size());
             std::vector<std::string> expected = LayoutWalk(page->layout);
             const auto focused = std::find(expected.begin(), expected.end(), Focused());
             if (focused != expected.end()) std::rotate(expected.begin(), focused, expected.end());
@@ -189,7 +125,7 @@ TEST_F(TrunkedPages, EveryPageOpensUnderItsTitleAndTabWalksItsOpenCellsInLayoutO
                 // Tab goes round every open cell once, back to the first; Shift+Tab goes back.
                 std::vector<std::string> lap = expected;
                 lap.push_back(expected.front());
-                EXPECT_EQ(Walk(lap.size()), lap);
+                EXPECT_EQ(TabWalk(desk, lap.size() - 1), lap);
                 desk.Key(RAW_SHIFT_TAB);
                 EXPECT_EQ(Focused(), expected.back());
             } else {
@@ -284,7 +220,7 @@ TEST_F(TrunkedPages, EachCellIsOpenFromItsLevelAndAsTheModelHasIt) {
         accessLevel = c.level;
         if (c.model != MODEL_NONE) Choose(c.model);
         Open(c.page);
-        EXPECT_EQ(Walk(std::max<std::size_t>(c.walk.size(), 1)),
+        EXPECT_EQ(TabWalk(desk, std::max<std::size_t>(c.walk.size(), 1) - 1),
                   c.walk.empty() ? std::vector<std::string>{"(none)"} : c.walk);
         CloseWithoutValidation();
     }

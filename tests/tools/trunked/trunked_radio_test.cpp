@@ -23,7 +23,7 @@
 
 namespace {
 
-using ITEMS = std::map<int, std::vector<std::uint8_t>>;
+using ITEMS = RADIO_ITEMS;
 
 // The radio's own items, which a programming never writes: its serial numbers and configuration
 // (esn 0x12345 of manufacturer 4, model code 3; chassis "SN123456"; CBSN 65536; ESSN set).
@@ -43,26 +43,9 @@ class TrunkedRadioTest : public TrunkedConfigTest {
         radioModel->SetValue(model, 0);
         ASSERT_EQ(CheckRadioModel(EVT_SELECT), 0);
     }
-    // The configuration's items as an encoding of the fields gives them; items left empty are
-    // neither sent nor saved.
-    ITEMS EncodedItems() {
-        ITEMS items;
-        ITEM_LIST* list = Encode();
-        for (RADIO_ITEM* item = list->FirstItem(); item != nullptr;
-             item = ITEM_LIST::NextItem(item)) {
-            if (item->GetSize() == 0) continue;
-            const std::uint8_t* bytes = item->GetBuffer();
-            items[item->GetNumber()].assign(bytes, bytes + item->GetSize());
-        }
-        list->DeleteAll();
-        return items;
-    }
-    void Operate(int operation) {
-        RADIO_WINDOW* window = desk.Open(map.get(), operation, fields.get());
-        ASSERT_EQ(desk.ButtonText(window), "&Done") << desk.desk.Rows();
-        desk.Key(RAW_ENTER);
-        ASSERT_FALSE(desk.Shows(window));
-    }
+    // The configuration's items as an encoding of the fields gives them.
+    ITEMS EncodedItems() { return TakeItems(Encode()); }
+    void Operate(int operation) { desk.Operate(map.get(), operation, fields.get()); }
 
     RADIO_TEST_DESK desk;
 };
