@@ -246,8 +246,7 @@ std::int16_t CheckRepeaterSequence(FI_STRING* sequence) {
 }
 
 int NormaliseSequence(int kind, std::string& text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    UpperCaseInPlace(text.data());
     if (kind == NORMALISE_ANI && text == NONE_TEXT) return 1;
     // Only a sixth character can move behind a "-": a longer text is never cut to fit.
     const std::size_t statusAt = GENERATION_1_TONE_COUNT;

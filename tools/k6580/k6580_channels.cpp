@@ -75,7 +75,7 @@ const K6580_CHANNEL_PAGE& OtherPage(const K6580_CHANNEL_PAGE& page) {
 
 // The row the page's table window last edited (0 while the page is not open).
 int CurrentRow(const K6580_CHANNEL_PAGE& page) {
-    return (*page.array)->GetCurrentRow();
+    return CurrentRowOf(*page.array);
 }
 
 int RowsInUse(const K6580_CHANNEL_PAGE& page) {
