@@ -92,3 +92,13 @@ inline void UseDecodedRow(FI_ROW_ARRAY* array, int row) {
     for (FI_ITEM* column : array->columns)
         if (column != nullptr) column->SetShownCount(column->defaultShown, row);
 }
+
+// ---- Frequencies (Hz) ---------------------------------------------------------------------------
+// Outside lower .. upper (the edges themselves inside) by no more than the margin: the radio
+// takes it, but the user is told. In 64 bits, so that no edge and margin can overflow.
+inline bool IsJustOutsideBand(std::int64_t frequency, std::int64_t lower, std::int64_t upper,
+                              std::int64_t margin) {
+    const std::int64_t below = lower - frequency;
+    const std::int64_t above = frequency - upper;
+    return (below > 0 && below <= margin) || (above > 0 && above <= margin);
+}

@@ -43,10 +43,8 @@ std::int16_t CheckFrequency(FI_INTEGER* column, std::int16_t reason, std::int32_
     const std::int32_t frequency = column->GetStoredValue(EditedRow(column));
     std::int16_t result = 0;
     if (OffRaster(frequency)) result = RefuseEdit(column, rasterMessage);
-    const std::int32_t lower = BandLowerLimit();
-    const char* note = "NOTE! Frequency outside normal operating range.";
-    if (frequency < lower && frequency >= lower - BAND_MARGIN) Tell(column, note);
-    if (frequency > upper && frequency <= upper + BAND_MARGIN) Tell(column, note);
+    if (IsJustOutsideBand(frequency, BandLowerLimit(), upper, BAND_MARGIN))
+        Tell(column, "NOTE! Frequency outside normal operating range.");
     return result;
 }
 

@@ -87,9 +87,7 @@ bool IsMultiple(std::int32_t value, std::int32_t raster) {
 
 // Within 3 MHz outside the band's edges (the edges themselves excluded).
 bool NearBandEdge(std::int64_t frequency, std::int64_t lower, std::int64_t upper) {
-    const std::int64_t below = lower - frequency;
-    const std::int64_t above = frequency - upper;
-    return (below > 0 && below <= BAND_MARGIN) || (above > 0 && above <= BAND_MARGIN);
+    return IsJustOutsideBand(frequency, lower, upper, BAND_MARGIN);
 }
 
 bool InTxGoodRange12k5(std::int32_t tx) {

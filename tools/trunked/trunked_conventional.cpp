@@ -74,9 +74,7 @@ std::int16_t CheckRasterAndBand(FI_INTEGER* field, std::int32_t frequency, std::
     } else if (!IsMultiple(frequency, RASTER_5K) && !IsMultiple(frequency, RASTER_6K25)) {
         result = RefuseEdit(field, raster);
     }
-    const std::int32_t below = BandLowerLimit() - frequency;
-    const std::int32_t above = frequency - upper;
-    if ((below > 0 && below <= BAND_MARGIN) || (above > 0 && above <= BAND_MARGIN))
+    if (IsJustOutsideBand(frequency, BandLowerLimit(), upper, BAND_MARGIN))
         Tell(field, OUTSIDE_BAND);
     return result;
 }
