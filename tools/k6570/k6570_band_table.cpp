@@ -13,24 +13,18 @@ const K6570_BAND_ROW* CurrentBand() {
 
 int BandRowOfRadioType() {
     if (radioType == nullptr) return -1;
-    const std::int32_t code = radioType->GetValue(0);
-    int found = -1;
-    for (int row = 0; row < BAND_ROW_COUNT; ++row)
-        if (bandTable[row].code == code) found = row;
-    return found;
+    const K6570_BAND_ROW* row = FindBandRowIn(bandTable, radioType->GetValue(0));
+    return row != nullptr ? static_cast<int>(row - bandTable) : -1;
 }
 
 std::int32_t BandLowerLimit() {
-    const K6570_BAND_ROW* band = CurrentBand();
-    return band != nullptr ? band->lower : 0;
+    return LowerLimitOf(CurrentBand());
 }
 
 std::int32_t BandUpperLimit() {
-    const K6570_BAND_ROW* band = CurrentBand();
-    return band != nullptr ? band->upper : 0;
+    return UpperLimitOf(CurrentBand());
 }
 
 std::int32_t BandIfOffset() {
-    const K6570_BAND_ROW* band = CurrentBand();
-    return band != nullptr ? band->receiveBase : 0;
+    return IfOffsetOf(CurrentBand());
 }

@@ -6,12 +6,10 @@
 
 #include <cstdint>
 
-struct K6570_BAND_ROW {
-    std::int32_t code;  // the stored value of the `radioType` choice
-    std::int32_t lower;
-    std::int32_t upper;
-    std::int32_t receiveBase;
-};
+#include "framework/fields/band_table.h"
+
+// The IF offset of a row is the band's receive base.
+using K6570_BAND_ROW = BAND_ROW;
 
 inline constexpr K6570_BAND_ROW bandTable[] = {
     {49, 136000000, 154000000, 21400000},  {50, 146000000, 174000000, 21400000},
@@ -21,10 +19,10 @@ inline constexpr K6570_BAND_ROW bandTable[] = {
     {86, 470000000, 490000000, 45000000},  {112, 336000000, 366000000, 45000000},
     {113, 360000000, 400000000, 45000000}, {114, 300000000, 340000000, 45000000},
 };
-inline constexpr int BAND_ROW_COUNT = sizeof(bandTable) / sizeof(bandTable[0]);
+static_assert(BandCodesUnique(bandTable));
 
-// The row of the stored value of `radioType` (cell 0): the last row with that code, or -1 for a
-// value no row holds (the choice cannot hold one, but the lookups do not rely on it).
+// The row of the stored value of `radioType` (cell 0), or -1 for a value no row holds (the choice
+// cannot hold one, but the lookups do not rely on it).
 int BandRowOfRadioType();
 // The lower and upper limit and the receive base of that row; 0 without one.
 std::int32_t BandLowerLimit();

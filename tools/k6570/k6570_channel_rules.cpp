@@ -1,17 +1,16 @@
 #include "tools/k6570/k6570_channel_rules.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/k6570/k6570_band_table.h"
 #include "tools/k6570/k6570_channel_codecs.h"
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_generation.h"
-#include "tools/k6570/k6570_rule_support.h"
 #include "tools/k6570/k6570_tone_tables.h"
 
 namespace {
@@ -26,10 +25,6 @@ constexpr const char* SELCALL_NOT_FITTED =
     "ERROR! SELCALL Option in Specifications form must be set to 'Fitted'.";
 
 enum CODING_TYPE { NO_CODING, CTCSS_CODING, DCS_CODING };
-
-int RowsInUse() {
-    return std::min(chan->RowsInUse(), K6570_CHANNEL_ROWS);
-}
 
 std::int32_t ReceiveUpperLimit() {
     if (radioType->GetValue(0) == RADIO_TYPE_81) return TYPE_81_RECEIVE_UPPER;
@@ -47,11 +42,9 @@ std::int16_t CheckFrequency(FI_INTEGER* column, std::int16_t reason, std::int32_
     if (!IsValidatingReason(reason)) return 0;
     const std::int32_t frequency = column->GetStoredValue(EditedRow(column));
     std::int16_t result = 0;
-    if (OffRaster(frequency)) result = Refuse(column, rasterMessage);
-    const std::int32_t lower = BandLowerLimit();
-    const char* note = "NOTE! Frequency outside normal operating range.";
-    if (frequency < lower && frequency >= lower - BAND_MARGIN) Tell(column, note);
-    if (frequency > upper && frequency <= upper + BAND_MARGIN) Tell(column, note);
+    if (OffRaster(frequency)) result = RefuseEdit(column, rasterMessage);
+    if (IsJustOutsideBand(frequency, BandLowerLimit(), upper, BAND_MARGIN))
+        Tell(column, "NOTE! Frequency outside normal operating range.");
     return result;
 }
 
@@ -63,7 +56,7 @@ std::int32_t LowerFrequencyOf(FI_INTEGER* column) {
 // The cells only generation 2 with SELCALL has, greyed and ungreyed for every row in use.
 void SetChannelCellStates() {
     const bool fitted = Shows(selcall, "Fitted");
-    for (int row = 0; row < RowsInUse(); ++row) {
+    for (int row = 0; row < RowsOf(chan); ++row) {
         if (radioGeneration == GENERATION_1) {
             GreyCell(chan_scan, row);
             GreyCell(chan_txCodeNum, row);
@@ -128,24 +121,24 @@ void ComposeCtcss(const char* digits, int tenths, char text[SUB_AUDIBLE_TEXT_SIZ
 std::int16_t CheckSubAudCoding(FI_STRING* column, bool transmit) {
     const int row = EditedRow(column);
     char* typed = column->GetValue(row);
-    UpperCase(typed);
+    UpperCaseInPlace(typed);
     const char* digits = SkipToDigits(typed);
     const CODING_TYPE type = TypeOfCoding(typed, digits);
     if (transmit && type != NO_CODING && !MatchesReceiveType(row, type))
-        return Refuse(column, "ERROR! Invalid Subaudible signalling type specified.");
+        return RefuseEdit(column, "ERROR! Invalid Subaudible signalling type specified.");
     char text[SUB_AUDIBLE_TEXT_SIZE] = {};
     if (type == CTCSS_CODING) {
         const int tenths = TenthsOfText(digits);
         if (tenths <= 0 || CtcssRowOfTenths(tenths) < 0)
-            return Refuse(column, "ERROR! Invalid CTCSS frequency entered.");
+            return RefuseEdit(column, "ERROR! Invalid CTCSS frequency entered.");
         ComposeCtcss(digits, tenths, text);
     } else if (type == DCS_CODING) {
         if (!IsOctalCode(digits))
-            return Refuse(column, "ERROR! DCS must be entered as a 3 digit Octal number.");
+            return RefuseEdit(column, "ERROR! DCS must be entered as a 3 digit Octal number.");
         const int code = (digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0');
         if (DcsIndexOfCode(code) < 0)
-            return Refuse(column, transmit ? "ERROR! Invalid DCS transmit code entered."
-                                           : "ERROR! Invalid DCS received code entered.");
+            return RefuseEdit(column, transmit ? "ERROR! Invalid DCS transmit code entered."
+                                               : "ERROR! Invalid DCS received code entered.");
         std::memcpy(text, "D  ", 3);
         std::memcpy(text + 3, digits, DCS_DIGITS);
     }
@@ -170,29 +163,20 @@ FI_STRING* RepeaterSequence(char number) {
 }  // namespace
 
 std::int32_t DefaultChanChanNum() {
-    if (chan == nullptr || chan_chanNum == nullptr || RowsInUse() <= 1) return 1;
+    if (chan == nullptr || chan_chanNum == nullptr || RowsOf(chan) <= 1) return 1;
     // The row below the current one is the one being made: its number does not count.
-    const int newRow = chan->GetCurrentRow() + 1;
-    bool marked[K6570_CHANNEL_ROWS + 1] = {};
-    for (int row = 0; row < RowsInUse(); ++row) {
-        if (row == newRow) continue;
-        const std::int32_t number = chan_chanNum->GetStoredValue(row);
-        if (number >= 1 && number <= K6570_CHANNEL_ROWS) marked[number] = true;
-    }
-    for (int number = 1; number <= K6570_CHANNEL_ROWS; ++number)
-        if (!marked[number]) return number;
-    return K6570_CHANNEL_ROWS;
+    const std::int32_t free =
+        LowestFreeNumber(chan, chan_chanNum, 1, K6570_CHANNEL_ROWS, chan->GetCurrentRow() + 1);
+    return free > 0 ? free : K6570_CHANNEL_ROWS;
 }
 
 std::int16_t CheckChanChanNum(std::int16_t reason) {
     const int row = EditedRow(chan_chanNum);
     if ((reason == SYS_CURRENT || reason == CMD_VALIDATE) && row == 0) SetChannelCellStates();
     if (!IsValidatingReason(reason)) return 0;
-    if (RowsInUse() == 1) return 1;
-    const std::int32_t number = chan_chanNum->GetStoredValue(row);
-    for (int other = 0; other < RowsInUse(); ++other)
-        if (other != row && chan_chanNum->GetStoredValue(other) == number)
-            return Refuse(chan_chanNum, "ERROR! Invalid Number - it has already been used");
+    if (RowsOf(chan) == 1) return 1;
+    if (OtherRowsHolding(chan, chan_chanNum, chan_chanNum->GetStoredValue(row), row) > 0)
+        return RefuseEdit(chan_chanNum, "ERROR! Invalid Number - it has already been used");
     return 0;
 }
 
@@ -236,22 +220,22 @@ std::int32_t MinChanTxCodeNum() {
 
 std::int16_t CheckChanTxCodeNum(std::int16_t reason) {
     if (IsValidatingReason(reason) && Shows(selcall, "Not Fitted"))
-        return Refuse(chan_txCodeNum, SELCALL_NOT_FITTED);
+        return RefuseEdit(chan_txCodeNum, SELCALL_NOT_FITTED);
     return 0;
 }
 
 std::int16_t CheckChanRepeaterNum(std::int16_t reason) {
     if (!IsValidatingReason(reason)) return 0;
     char* text = chan_repeaterNum->GetValue(EditedRow(chan_repeaterNum));
-    UpperCase(text);
-    if (!Shows(selcall, "Fitted")) return Refuse(chan_repeaterNum, SELCALL_NOT_FITTED);
+    UpperCaseInPlace(text);
+    if (!Shows(selcall, "Fitted")) return RefuseEdit(chan_repeaterNum, SELCALL_NOT_FITTED);
     const char number = text[0];
     if (number == 'N') return 0;
     if (number < '1' || number > '4')
-        return Refuse(chan_repeaterNum,
-                      "ERROR! Repeater Number must always be a value between 1 and 4 or 'N'.");
+        return RefuseEdit(chan_repeaterNum,
+                          "ERROR! Repeater Number must always be a value between 1 and 4 or 'N'.");
     if (std::strcmp(RepeaterSequence(number)->GetValue(0), "NONE") == 0)
-        return Refuse(chan_repeaterNum,
-                      "ERROR! The repeater sequence selected is currently set to 'NONE'.");
+        return RefuseEdit(chan_repeaterNum,
+                          "ERROR! The repeater sequence selected is currently set to 'NONE'.");
     return 0;
 }

@@ -2,12 +2,12 @@
 
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/k6570/k6570_channel_codecs.h"
 #include "tools/k6570/k6570_codec_support.h"
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_generation.h"
-#include "tools/k6570/k6570_rule_support.h"
 
 namespace {
 
@@ -122,8 +122,8 @@ std::int16_t CheckDashFn() {
 
 std::int16_t CheckSelcallMut() {
     if (Shows(selcall, "Not Fitted") && Shows(selcallMut, "Enabled"))
-        return Refuse(selcallMut,
-                      "ERROR! SELCALL Muting can only be enabled if SELCALL Option is fitted");
+        return RefuseEdit(selcallMut,
+                          "ERROR! SELCALL Muting can only be enabled if SELCALL Option is fitted");
     return 0;
 }
 
@@ -136,9 +136,9 @@ std::int16_t CheckMonFnDisables() {
              "should be set to Disabled.");
     if (Shows(monFnDisables, "SELCALL Mute") &&
         (!Shows(selcall, "Fitted") || !Shows(selcallMut, "Enabled")))
-        result = Refuse(monFnDisables,
-                        "ERROR! Selcall Mute is not a valid option if SELCALL Muting is not "
-                        "Enabled.");
+        result = RefuseEdit(monFnDisables,
+                            "ERROR! Selcall Mute is not a valid option if SELCALL Muting is not "
+                            "Enabled.");
     if (Shows(monFnDisables, "None") && Shows(selcall, "Fitted")) {
         Tell(monFnDisables, "ERROR! NONE is only a valid option if SELCALL Option is not fitted.");
         monFnDisables->SetValue(ALL_MUTES, 0);
@@ -154,8 +154,8 @@ bool ScanHoldBelowAutoAckDelay() {
 
 std::int16_t CheckScanHoldTime(std::int16_t reason) {
     if (IsValidatingReason(reason) && ScanHoldBelowAutoAckDelay())
-        return Refuse(scanHoldTime,
-                      "ERROR! Auto Acknowledge Delay must be LESS than Scan Hold Time.");
+        return RefuseEdit(scanHoldTime,
+                          "ERROR! Auto Acknowledge Delay must be LESS than Scan Hold Time.");
     return 0;
 }
 

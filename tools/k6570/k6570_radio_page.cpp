@@ -2,11 +2,11 @@
 
 #include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_integer.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/k6570/k6570_codec_support.h"
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_generation.h"
-#include "tools/k6570/k6570_rule_support.h"
 
 namespace {
 
@@ -46,22 +46,24 @@ std::int16_t CheckChassisSrlNum(std::int16_t) {
     // A shorter text meets its terminating NUL, which is neither.
     for (int i = 0; i < CSN_LENGTH; ++i) {
         if (!IsDigit(text[i]) && text[i] != ' ')
-            return Refuse(csn,
-                          "ERROR! Invalid characters found in Chassis Serial Number or all Eight "
-                          "characters were not used.");
+            return RefuseEdit(
+                csn,
+                "ERROR! Invalid characters found in Chassis Serial Number or all Eight "
+                "characters were not used.");
     }
     return 0;
 }
 
 std::int16_t CheckFactoryId(std::int16_t) {
     char* text = factoryId->GetValue(0);
-    UpperCase(text);
+    UpperCaseInPlace(text);
     RefreshCell(factoryId, 0);
     for (int i = 0; i < FACTORY_ID_LENGTH; ++i) {
         if (!IsFactoryIdCharacter(text[i]))
-            return Refuse(factoryId,
-                          "ERROR! Invalid characters found in factory model identity or all Ten "
-                          "characters were not used.");
+            return RefuseEdit(
+                factoryId,
+                "ERROR! Invalid characters found in factory model identity or all Ten "
+                "characters were not used.");
     }
     return 0;
 }

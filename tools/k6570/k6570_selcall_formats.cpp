@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/k6570/k6570_field_table.h"
-#include "tools/k6570/k6570_rule_support.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ const char* GrammarFault(const char* text, const FORMAT_GRAMMAR& grammar) {
 
 std::int16_t CheckSyntax(FI_STRING* format, const FORMAT_GRAMMAR& grammar) {
     if (const char* fault = GrammarFault(format->GetValue(0), grammar))
-        return Refuse(format, fault);
+        return RefuseEdit(format, fault);
     return 0;
 }
 
@@ -127,7 +127,7 @@ std::int16_t CheckSyntax(FI_STRING* format, const FORMAT_GRAMMAR& grammar) {
 // text.
 std::int16_t CheckFormatOnReason(FI_STRING* format, std::int16_t reason,
                                  const FORMAT_GRAMMAR& grammar) {
-    UpperCase(format->GetValue(0));
+    UpperCaseInPlace(format->GetValue(0));
     if (IsValidatingReason(reason) && CheckSyntax(format, grammar) != 0) return -1;
     RefreshCell(format, 0);
     return 0;
@@ -220,11 +220,12 @@ std::int16_t CheckTxFormat(std::int16_t reason) {
 }
 
 std::int16_t CheckRxFormatAgainstTxFormat() {
-    UpperCase(rxFormat->GetValue(0));
+    UpperCaseInPlace(rxFormat->GetValue(0));
     if (BurstsDiffer(txFormat, rxFormat, 'S'))
-        return Refuse(rxFormat, "ERROR! RxFormat must have the same nunber of S's as TxFormat.");
+        return RefuseEdit(rxFormat,
+                          "ERROR! RxFormat must have the same nunber of S's as TxFormat.");
     if (CountFormatLetter(rxFormat, 'C') > CountFormatLetter(txFormat, 'R'))
-        return Refuse(rxFormat, "ERROR! RxFormat may not have more C's than R's in TxFormat.");
+        return RefuseEdit(rxFormat, "ERROR! RxFormat may not have more C's than R's in TxFormat.");
     RefreshCell(rxFormat, 0);
     return 0;
 }
@@ -234,23 +235,23 @@ std::int16_t CheckRxFormat(std::int16_t reason) {
 }
 
 std::int16_t CheckAutoAckFormatAgainstFormats() {
-    UpperCase(autoAckFormat->GetValue(0));
+    UpperCaseInPlace(autoAckFormat->GetValue(0));
     if (BurstsDiffer(autoAckFormat, txFormat, 'S'))
-        return Refuse(autoAckFormat,
-                      "ERROR! If the Auto Acknowledge Format and the Tx Format contain an 'S' "
-                      "burst, it must be the same length in both formats.");
+        return RefuseEdit(autoAckFormat,
+                          "ERROR! If the Auto Acknowledge Format and the Tx Format contain an 'S' "
+                          "burst, it must be the same length in both formats.");
     if (BurstsDiffer(autoAckFormat, rxFormat, 'S'))
-        return Refuse(autoAckFormat,
-                      "ERROR! If the Auto Acknowledge Format and the Rx Format contain an 'S' "
-                      "burst, it must be the same length in both formats.");
+        return RefuseEdit(autoAckFormat,
+                          "ERROR! If the Auto Acknowledge Format and the Rx Format contain an 'S' "
+                          "burst, it must be the same length in both formats.");
     if (BurstsDiffer(autoAckFormat, txFormat, 'B'))
-        return Refuse(autoAckFormat,
-                      "ERROR! If the Auto Acknowledge Format and the Tx Format contain a 'B' "
-                      "burst, it must be the same length in both formats.");
+        return RefuseEdit(autoAckFormat,
+                          "ERROR! If the Auto Acknowledge Format and the Tx Format contain a 'B' "
+                          "burst, it must be the same length in both formats.");
     if (BurstsDiffer(autoAckFormat, txFormat, 'C'))
-        return Refuse(autoAckFormat,
-                      "ERROR! If the Auto Acknowledge Format and the Tx Format contain a 'C' "
-                      "burst, it must be the same length in both formats.");
+        return RefuseEdit(autoAckFormat,
+                          "ERROR! If the Auto Acknowledge Format and the Tx Format contain a 'C' "
+                          "burst, it must be the same length in both formats.");
     RefreshCell(autoAckFormat, 0);
     return 0;
 }

@@ -4,11 +4,11 @@
 
 #include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_integer.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_generation.h"
 #include "tools/k6570/k6570_options.h"
-#include "tools/k6570/k6570_rule_support.h"
 #include "tools/k6570/k6570_selcall_formats.h"
 
 namespace {
@@ -95,7 +95,7 @@ int Length(const char* text) {
 // The cell's text, upper-cased in place: every SELCALL text rule starts so.
 char* UpperText(FI_STRING* field) {
     char* text = field->GetValue(0);
-    UpperCase(text);
+    UpperCaseInPlace(text);
     return text;
 }
 
@@ -111,11 +111,11 @@ std::int16_t CheckTones(FI_STRING* field, const char* text, int count, const cha
     bool groupSeen = false;
     for (int i = 0; i < count && text[i] != '\0'; ++i) {
         const char c = text[i];
-        if (!IsOneOf(c, tones)) return Refuse(field, INVALID_CHARACTERS);
+        if (!IsOneOf(c, tones)) return RefuseEdit(field, INVALID_CHARACTERS);
         if (!groupRule) continue;
-        if (groupSeen && c != GROUP_TONE) return Refuse(field, GROUP_TONE_REST);
+        if (groupSeen && c != GROUP_TONE) return RefuseEdit(field, GROUP_TONE_REST);
         if (c == GROUP_TONE) {
-            if (i == 0) return Refuse(field, GROUP_TONE_FIRST);
+            if (i == 0) return RefuseEdit(field, GROUP_TONE_FIRST);
             groupSeen = true;
         }
     }
@@ -132,21 +132,22 @@ std::int16_t CheckStatus(FI_STRING* field, int tones, int statusBurst,
     const std::string digits = text.substr(static_cast<std::size_t>(tones) + (dashTyped ? 1 : 0));
     for (char c : digits)
         if (!IsDigit(c))
-            return Refuse(field, "ERROR! The sequence contains invalid status digits.");
+            return RefuseEdit(field, "ERROR! The sequence contains invalid status digits.");
     const char* range = statusBurst >= 2 ? messages.twoDigitRange : messages.oneDigitRange;
-    if (static_cast<int>(digits.size()) > MOST_STATUS_DIGITS) return Refuse(field, range);
+    if (static_cast<int>(digits.size()) > MOST_STATUS_DIGITS) return RefuseEdit(field, range);
     const int value = digits.empty() ? 0 : std::stoi(digits);
     if (statusBurst >= 2) {
         if (digits.size() == 1 && digits[0] != '0')
-            return Refuse(field, "ERROR! For two status digits 1 is entered as 01 and 99 as 99.");
-        if (value > TWO_DIGIT_STATUS_LIMIT) return Refuse(field, range);
+            return RefuseEdit(field,
+                              "ERROR! For two status digits 1 is entered as 01 and 99 as 99.");
+        if (value > TWO_DIGIT_STATUS_LIMIT) return RefuseEdit(field, range);
     } else if (value > ONE_DIGIT_STATUS_LIMIT) {
-        return Refuse(field, range);
+        return RefuseEdit(field, range);
     }
     if (dashTyped) return 0;
     text.insert(static_cast<std::size_t>(tones), 1, GAP);
     if (static_cast<int>(text.size()) > field->MaxLength())
-        return Refuse(field, messages.notFollowed);
+        return RefuseEdit(field, messages.notFollowed);
     field->SetValue(text.c_str(), 0);
     return 0;
 }
@@ -165,7 +166,7 @@ bool AllAniOptionsDisabled() {
 std::int16_t CheckGeneration1Sequence(FI_STRING* field, int kind) {
     std::string text = UpperText(field);
     const int result = NormaliseSequence(kind, text);
-    if (result < 0) return Refuse(field, NORMALISE_MESSAGES[-result - 1]);
+    if (result < 0) return RefuseEdit(field, NORMALISE_MESSAGES[-result - 1]);
     field->SetValue(text.c_str(), 0);
     return Accept(field);
 }
@@ -191,7 +192,7 @@ std::int16_t CheckAniOption(FI_ENUM* option, std::int16_t reason, bool beepAllow
                             const char* message) {
     if (!IsValidatingReason(reason) || option->GetValue(0) != ENABLED) return 0;
     if (AniSequenceIs(NONE_TEXT) || (!beepAllowed && AniSequenceIs(BEEP_TEXT)))
-        return Refuse(option, message);
+        return RefuseEdit(option, message);
     return 0;
 }
 
@@ -205,10 +206,10 @@ std::int16_t CheckTxSequence(FI_STRING* sequence, FI_STRING* format, char letter
     const int tones = CountFormatLetter(format, letter);
     const int statusBurst = CountFormatLetter(format, 'S');
     const int length = Length(text);
-    if (tones == 0 || length < tones) return Refuse(sequence, messages.notFollowed);
+    if (tones == 0 || length < tones) return RefuseEdit(sequence, messages.notFollowed);
     if (CheckTones(sequence, text, tones, TX_TONES, true) != 0) return -1;
     if (length == tones) return 0;
-    if (statusBurst == 0) return Refuse(sequence, messages.notFollowed);
+    if (statusBurst == 0) return RefuseEdit(sequence, messages.notFollowed);
     return CheckStatus(sequence, tones, statusBurst, messages);
 }
 
@@ -227,7 +228,7 @@ std::int16_t CheckRxSequence(FI_STRING* sequence, char letter) {
     }
     const char* text = sequence->GetValue(0);
     if (CheckTones(sequence, text, tones, RX_TONES, false) != 0) return -1;
-    if (Length(text) != tones) return Refuse(sequence, notFollowed);
+    if (Length(text) != tones) return RefuseEdit(sequence, notFollowed);
     return 0;
 }
 
@@ -236,17 +237,16 @@ std::int16_t CheckRepeaterSequence(FI_STRING* sequence) {
     if (Is(text, NONE_TEXT)) return 0;
     const int tones = CountFormatLetter(txFormat, 'B');
     if (CheckTones(sequence, text, tones, REPEATER_TONES, false) != 0) return -1;
-    if (Length(text) != tones) return Refuse(sequence, NOT_TX_FORMAT);
+    if (Length(text) != tones) return RefuseEdit(sequence, NOT_TX_FORMAT);
     if (grpFmt->GetValue(0) != SIGTEC) return 0;
     const char* group = std::strchr(text, GROUP_TONE);
     for (const char* c = group; c != nullptr && *c != '\0'; ++c)
-        if (*c != GROUP_TONE) return Refuse(sequence, GROUP_TONE_REST);
+        if (*c != GROUP_TONE) return RefuseEdit(sequence, GROUP_TONE_REST);
     return 0;
 }
 
 int NormaliseSequence(int kind, std::string& text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    UpperCaseInPlace(text.data());
     if (kind == NORMALISE_ANI && text == NONE_TEXT) return 1;
     // Only a sixth character can move behind a "-": a longer text is never cut to fit.
     const std::size_t statusAt = GENERATION_1_TONE_COUNT;
@@ -317,9 +317,9 @@ std::int16_t CheckAutoAckSeq() {
     // Greyed in generation 1, where no item holds it: the final validation must not stop on it.
     if (radioGeneration == GENERATION_1) return Accept(autoAckSeq);
     if (autoAckBeep->GetValue(0) == DISABLED && !Is(text, NONE_TEXT))
-        return Refuse(autoAckSeq,
-                      "ERROR! The Auto Acknowledge field in form SELCALL Setup, must be set to "
-                      "Enable before values can be entered in this field.");
+        return RefuseEdit(autoAckSeq,
+                          "ERROR! The Auto Acknowledge field in form SELCALL Setup, must be set to "
+                          "Enable before values can be entered in this field.");
     if (!IsNoSequence(text) && CheckTxSequence(autoAckSeq, autoAckFormat, 'A') != 0) return -1;
     return Accept(autoAckSeq);
 }
@@ -375,9 +375,9 @@ std::int16_t CheckTxCall9() {
 // ---- SELCALL Setup ------------------------------------------------------------------------------
 std::int16_t CheckTonePeriod() {
     if (toneSet->GetValue(0) == TONE_SET_EIA && tonePeriod->GetValue(0) == TONE_PERIOD_20_MS)
-        return Refuse(tonePeriod,
-                      "ERROR! The 20 ms Tone Period is not available for use with the EIA Tone "
-                      "Set.");
+        return RefuseEdit(tonePeriod,
+                          "ERROR! The 20 ms Tone Period is not available for use with the EIA Tone "
+                          "Set.");
     return 0;
 }
 
@@ -396,8 +396,8 @@ std::int32_t MinAutoAckDelay() {
 
 std::int16_t CheckAutoAckDelay(std::int16_t reason) {
     if (IsValidatingReason(reason) && ScanHoldBelowAutoAckDelay())
-        return Refuse(autoAckDelay,
-                      "ERROR! Auto Acknowledge Delay must be LESS than Scan Hold Time.");
+        return RefuseEdit(autoAckDelay,
+                          "ERROR! Auto Acknowledge Delay must be LESS than Scan Hold Time.");
     return 0;
 }
 
@@ -405,12 +405,13 @@ std::int16_t CheckAniOptions() {
     if (AniSequenceIs(BEEP_TEXT) &&
         (randomAni->GetValue(0) == ENABLED || leadingAni->GetValue(0) == ENABLED ||
          trailingAni->GetValue(0) == DISABLED))
-        return Refuse(trailingAni,
-                      "ERROR! If ANI Sequence is set to BEEP, then only Trailing A.N.I may be set "
-                      "to Enabled.");
+        return RefuseEdit(
+            trailingAni,
+            "ERROR! If ANI Sequence is set to BEEP, then only Trailing A.N.I may be set "
+            "to Enabled.");
     // A warning, yet the edit is refused: the option stays as it was.
     if (!IsNoSequence(aniSeq->GetValue(0)) && AllAniOptionsDisabled())
-        return Refuse(trailingAni, ANI_WARNING);
+        return RefuseEdit(trailingAni, ANI_WARNING);
     return 0;
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "framework/fields/fi_enum.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/k6570/k6570_codec_support.h"
 #include "tools/k6570/k6570_field_table.h"
 #include "tools/k6570/k6570_generation.h"
-#include "tools/k6570/k6570_rule_support.h"
 #include "tools/k6570/k6570_selcall_format_codecs.h"
 #include "tools/k6570/k6570_selcall_formats.h"
 
@@ -234,7 +234,7 @@ std::int16_t EncodeSequence(SEQUENCE_ROW row, RADIO_ITEM* item) {
     if (!Generation2()) return EndAt(item, 0);
     const SEQUENCE_ITEM& sequence = SEQUENCE_ITEMS[row];
     char* text = (*sequence.field)->GetValue(0);
-    UpperCase(text);
+    UpperCaseInPlace(text);
     if (!sequence.noneCoded) {
         EncodeSequenceDigits(sequence, item);
         return 0;
@@ -450,7 +450,7 @@ void DecodeTxCall1Setup(RADIO_ITEM* item, FI_ITEM*, int) {
 std::int16_t EncodeAniSeqGen1(FI_ITEM*, RADIO_ITEM* item, int) {
     if (Generation2()) return EndAt(item, SelcallOptionsSize());
     char* text = aniSeq->GetValue(0);
-    UpperCase(text);
+    UpperCaseInPlace(text);
     if (IsText(text, NONE_TEXT) || AllAniOptionsDisabled())
         return EndAt(item, SelcallOptionsSize());
     std::uint8_t codes[GENERATION_1_TONES];

@@ -75,7 +75,7 @@ const K6580_CHANNEL_PAGE& OtherPage(const K6580_CHANNEL_PAGE& page) {
 
 // The row the page's table window last edited (0 while the page is not open).
 int CurrentRow(const K6580_CHANNEL_PAGE& page) {
-    return (*page.array)->GetCurrentRow();
+    return CurrentRowOf(*page.array);
 }
 
 int RowsInUse(const K6580_CHANNEL_PAGE& page) {
@@ -196,18 +196,12 @@ bool IsOnRaster(std::int32_t frequency) {
     return frequency % FINE_RASTER == 0 || frequency % COARSE_RASTER == 0;
 }
 
-// Within the margin outside the band: accepted, but the user is told.
-bool IsJustOutsideBand(std::int32_t frequency) {
-    const std::int64_t below = std::int64_t{BandLowerLimit()} - frequency;
-    const std::int64_t above = std::int64_t{frequency} - ReceiveUpperLimit();
-    return (below > 0 && below <= BAND_MARGIN) || (above > 0 && above <= BAND_MARGIN);
-}
-
 // 0 when the row's frequency is on a raster, else -1 after the raster message.
 std::int16_t CheckFrequency(FI_INTEGER* column, int row, const char* rasterMessage) {
     const std::int32_t frequency = column->GetScaledValue(row);
     if (!IsOnRaster(frequency)) return RefuseEdit(column, rasterMessage);
-    if (IsJustOutsideBand(frequency)) PostFieldMessage(column, OUTSIDE_BAND_NOTE, nullptr);
+    if (IsJustOutsideBand(frequency, BandLowerLimit(), ReceiveUpperLimit(), BAND_MARGIN))
+        Tell(column, OUTSIDE_BAND_NOTE);
     return 0;
 }
 

@@ -37,10 +37,6 @@ constexpr int BLANKS = 7;
 constexpr std::int32_t NORMAL_ACTION = 0;
 constexpr std::int32_t LONG_ACTION = 1;
 
-bool Shows(FI_ENUM* field, const char* text) {
-    return std::strcmp(field->GetEnumString(0), text) == 0;
-}
-
 const K6580_KEY& PgmOne() {
     return k6580Keys[0];
 }

@@ -42,10 +42,6 @@ constexpr std::int32_t LID_UNIT = 10;
 // The stored value of the auxiliary output, the same for every key.
 constexpr std::int32_t AUXILIARY_OUTPUT = 5;
 
-bool Shows(FI_ENUM* field, const char* text) {
-    return std::strcmp(field->GetEnumString(0), text) == 0;
-}
-
 bool SelcallNotFitted() {
     return Shows(selcall, "Not Fitted");
 }

@@ -1,6 +1,6 @@
 #include "tools/k6580/k6580_pages.h"
 
-#include "platform/kit/kit_window_manager.h"
+#include "framework/forms/page_makers.h"
 
 SPECIFICATIONS_PAGE::SPECIFICATIONS_PAGE() : EDIT_PAGE(k6580PageLayouts[0]) {}
 OPTIONS_I_PAGE::OPTIONS_I_PAGE() : EDIT_PAGE(k6580PageLayouts[1]) {}
@@ -21,43 +21,31 @@ RADIO_CALIBRATION_PARAMETERS_PAGE::RADIO_CALIBRATION_PARAMETERS_PAGE()
 
 namespace {
 
-template <typename PAGE>
-EDIT_PAGE* Make() {
-    return new PAGE;
-}
-
-using PAGE_MAKER = EDIT_PAGE* (*)();
-
 // In page order, as the layouts are.
 constexpr PAGE_MAKER PAGE_MAKERS[K6580_PAGE_COUNT] = {
-    Make<SPECIFICATIONS_PAGE>,
-    Make<OPTIONS_I_PAGE>,
-    Make<OPTIONS_II_PAGE>,
-    Make<OPTIONS_III_PAGE>,
-    Make<CHANNELS_I_PAGE>,
-    Make<CHANNELS_II_PAGE>,
-    Make<SCAN_GROUPS_PAGE>,
-    Make<ALPHA_SYMBOLS_PAGE>,
-    Make<DTMF_PAGE>,
-    Make<SELCALL_IDENTITY_PAGE>,
-    Make<SELCALL_SETUP_PAGE>,
-    Make<SELCALL_FEATURES_PAGE>,
-    Make<STATUS_DISPLAY_PAGE>,
-    Make<PRESET_CHAN_SIGNALLING_PAGE>,
-    Make<RADIO_CALIBRATION_PARAMETERS_PAGE>,
+    NewPage<SPECIFICATIONS_PAGE>,
+    NewPage<OPTIONS_I_PAGE>,
+    NewPage<OPTIONS_II_PAGE>,
+    NewPage<OPTIONS_III_PAGE>,
+    NewPage<CHANNELS_I_PAGE>,
+    NewPage<CHANNELS_II_PAGE>,
+    NewPage<SCAN_GROUPS_PAGE>,
+    NewPage<ALPHA_SYMBOLS_PAGE>,
+    NewPage<DTMF_PAGE>,
+    NewPage<SELCALL_IDENTITY_PAGE>,
+    NewPage<SELCALL_SETUP_PAGE>,
+    NewPage<SELCALL_FEATURES_PAGE>,
+    NewPage<STATUS_DISPLAY_PAGE>,
+    NewPage<PRESET_CHAN_SIGNALLING_PAGE>,
+    NewPage<RADIO_CALIBRATION_PARAMETERS_PAGE>,
 };
 
 }  // namespace
 
 EDIT_PAGE* MakeK6580Page(int n) {
-    if (n < 0 || n >= K6580_PAGE_COUNT) return nullptr;
-    return PAGE_MAKERS[n]();
+    return MakeListedPage(PAGE_MAKERS, n);
 }
 
 int OpenK6580Page(int n) {
-    if (kitWindowManager == nullptr) return -1;
-    EDIT_PAGE* page = MakeK6580Page(n);
-    if (page == nullptr) return -1;
-    KitWindowManagerAdd(*kitWindowManager, page);
-    return 0;
+    return OpenListedPage(PAGE_MAKERS, n);
 }

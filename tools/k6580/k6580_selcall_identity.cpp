@@ -215,8 +215,7 @@ std::int16_t CheckFormatField(std::int16_t reason, FI_STRING* field,
 constexpr const char* STATUS_DISPLAY_PAGE = "Status Display";
 
 void NameStatusRow(int row) {
-    for (FI_ITEM* column : statDisp->columns)
-        if (column != nullptr) column->SetShownCount(column->defaultShown, row);
+    UseDecodedRow(statDisp, row);
     statDisp_no->SetStoredValue(row, row);
     statDisp_msg->SetValue(("STATUS" + std::to_string(row)).c_str(), row);
 }

@@ -5,10 +5,10 @@
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/items/radio_item.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_radio_page.h"
-#include "tools/trunked/trunked_rule_steps.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ std::int16_t EndItemAt(RADIO_ITEM* item, int size) {
 std::int16_t CheckAcqAuthrnType() {
     const int row = CurrentRowOf(acqAuthrn);
     if (Shows(acqAuthrn_type, ZONE, row) && LengthOf(zoneFldLen) == 0)
-        return Refuse(acqAuthrn_type, ZONE_WITHOUT_LENGTH);
+        return RefuseEdit(acqAuthrn_type, ZONE_WITHOUT_LENGTH);
     if (Shows(acqAuthrn_type, AREA, row) && LengthOf(areaFldLen) == 0)
-        return Refuse(acqAuthrn_type, AREA_WITHOUT_LENGTH);
+        return RefuseEdit(acqAuthrn_type, AREA_WITHOUT_LENGTH);
     return 0;
 }
 

@@ -12,22 +12,17 @@ const TRUNKED_BAND_ROW* CurrentBand() {
 }  // namespace
 
 const TRUNKED_BAND_ROW* FindBandRow(std::int32_t code) {
-    for (const TRUNKED_BAND_ROW& row : bandTable)
-        if (row.code == code) return &row;
-    return nullptr;
+    return FindBandRowIn(bandTable, code);
 }
 
 std::int32_t BandLowerLimit() {
-    const TRUNKED_BAND_ROW* band = CurrentBand();
-    return band != nullptr ? band->lower : 0;
+    return LowerLimitOf(CurrentBand());
 }
 
 std::int32_t BandUpperLimit() {
-    const TRUNKED_BAND_ROW* band = CurrentBand();
-    return band != nullptr ? band->upper : 0;
+    return UpperLimitOf(CurrentBand());
 }
 
 std::int32_t BandIfOffset() {
-    const TRUNKED_BAND_ROW* band = CurrentBand();
-    return band != nullptr ? band->ifOffset : 0;
+    return IfOffsetOf(CurrentBand());
 }

@@ -5,12 +5,9 @@
 
 #include <cstdint>
 
-struct TRUNKED_BAND_ROW {
-    std::int32_t code;  // the stored value of the `radioType` choice
-    std::int32_t lower;
-    std::int32_t upper;
-    std::int32_t ifOffset;
-};
+#include "framework/fields/band_table.h"
+
+using TRUNKED_BAND_ROW = BAND_ROW;
 
 inline constexpr TRUNKED_BAND_ROW bandTable[] = {
     {49, 136000000, 154000000, -21400000},  {50, 146000000, 174000000, -21400000},
@@ -20,6 +17,7 @@ inline constexpr TRUNKED_BAND_ROW bandTable[] = {
     {113, 360000000, 400000000, -45000000}, {114, 300000000, 340000000, -45000000},
     {129, 806000000, 870000000, -45000000},
 };
+static_assert(BandCodesUnique(bandTable));
 
 // The row of a radio type code, or null for a code the table does not hold. Codes are unique.
 const TRUNKED_BAND_ROW* FindBandRow(std::int32_t code);

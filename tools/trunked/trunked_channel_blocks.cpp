@@ -6,6 +6,7 @@
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "platform/kit/kit_codes.h"
 #include "tools/trunked/trunked_band_table.h"
 #include "tools/trunked/trunked_field_table.h"
@@ -61,7 +62,7 @@ bool IsRadioType(std::int16_t code) {
 
 // The row of the table window's last edit (0 while the page is closed).
 int CurrentRow() {
-    return trunkChanBlk != nullptr ? trunkChanBlk->GetCurrentRow() : 0;
+    return CurrentRowOf(trunkChanBlk);
 }
 
 std::int32_t Start(int row) {
@@ -84,19 +85,9 @@ bool IsMultiple(std::int32_t value, std::int32_t raster) {
     return value % raster == 0;
 }
 
-bool IsValidationReason(std::int16_t reason) {
-    return reason == EVT_SELECT || reason == CMD_VALIDATE || reason == SYS_NON_CURRENT;
-}
-
-void Post(FI_ITEM* column, const char* text) {
-    PostFieldMessage(column, text, nullptr);
-}
-
 // Within 3 MHz outside the band's edges (the edges themselves excluded).
 bool NearBandEdge(std::int64_t frequency, std::int64_t lower, std::int64_t upper) {
-    const std::int64_t below = lower - frequency;
-    const std::int64_t above = frequency - upper;
-    return (below > 0 && below <= BAND_MARGIN) || (above > 0 && above <= BAND_MARGIN);
+    return IsJustOutsideBand(frequency, lower, upper, BAND_MARGIN);
 }
 
 bool InTxGoodRange12k5(std::int32_t tx) {
@@ -177,11 +168,11 @@ int CheckBlockOverlap(int row) {
     for (int other = 0; other < rows; ++other) {
         if (other == row) continue;
         if (Overlap(receive, RangeFrom(Receive(other), other))) {
-            Post(trunkChanBlk_chanStart, RX_OVERLAP);
+            Tell(trunkChanBlk_chanStart, RX_OVERLAP);
             return 1;
         }
         if (Overlap(transmit, RangeFrom(Transmit(other), other))) {
-            Post(trunkChanBlk_chanStart, TX_OVERLAP);
+            Tell(trunkChanBlk_chanStart, TX_OVERLAP);
             return 1;
         }
     }
@@ -277,7 +268,7 @@ std::int16_t CheckTrunkChanBlkChanStart(std::int16_t reason) {
     if (CheckBlockOverlap(row) != 0) result = -1;
     // A block of one channel has its start equal to its stop.
     if (Start(row) > Stop(row)) {
-        Post(trunkChanBlk_chanStart, START_ABOVE_STOP);
+        Tell(trunkChanBlk_chanStart, START_ABOVE_STOP);
         result = -1;
     }
     return result;
@@ -289,7 +280,7 @@ std::int16_t CheckTrunkChanBlkChanStop(std::int16_t reason) {
     std::int16_t result = 0;
     const std::int32_t stop = Stop(row);
     if (stop < Start(row)) {
-        Post(trunkChanBlk_chanStop, START_ABOVE_STOP);
+        Tell(trunkChanBlk_chanStop, START_ABOVE_STOP);
         result = -1;
     }
     // The blocks run on without a gap: the next one starts right after this one.
@@ -304,58 +295,58 @@ std::int16_t CheckTrunkChanBlkChanStop(std::int16_t reason) {
 }
 
 std::int16_t CheckTrunkChanBlkChanSpacing(std::int16_t reason) {
-    if (!IsValidationReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     const int row = CurrentRow();
     if (IsBand12k5() && !IsMultiple(Spacing(row), RASTER_12K5)) {
-        Post(trunkChanBlk_chanSpacing, SPACING_OFF_12K5);
+        Tell(trunkChanBlk_chanSpacing, SPACING_OFF_12K5);
         return -1;
     }
     return CheckBlockOverlap(row) != 0 ? -1 : 0;
 }
 
 std::int16_t CheckTrunkChanBlkRxFreq(std::int16_t reason) {
-    if (!IsValidationReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     const int row = CurrentRow();
     const std::int32_t rx = Receive(row);
     const bool band12k5 = IsBand12k5();
     bool failed = false;
     if (rx <= LOWEST_FREQUENCY || rx >= HIGHEST_FREQUENCY) {
-        Post(trunkChanBlk_rxFreq, RX_OUT_OF_RANGE);
+        Tell(trunkChanBlk_rxFreq, RX_OUT_OF_RANGE);
         failed = true;
     } else if (band12k5 && !IsMultiple(rx, RASTER_12K5)) {
-        Post(trunkChanBlk_rxFreq, RX_OFF_12K5);
+        Tell(trunkChanBlk_rxFreq, RX_OFF_12K5);
         failed = true;
     } else if (!band12k5 && !IsMultiple(rx, RASTER_5K) && !IsMultiple(rx, RASTER_6K25)) {
-        Post(trunkChanBlk_rxFreq, RX_OFF_RASTER);
+        Tell(trunkChanBlk_rxFreq, RX_OFF_RASTER);
         failed = true;
     } else {
         const std::int32_t upper =
             IsRadioType(BAND_400_CODE) ? BAND_400_RX_UPPER_EDGE : BandUpperLimit();
-        if (NearBandEdge(rx, BandLowerLimit(), upper)) Post(trunkChanBlk_rxFreq, NEAR_BAND_EDGE);
+        if (NearBandEdge(rx, BandLowerLimit(), upper)) Tell(trunkChanBlk_rxFreq, NEAR_BAND_EDGE);
     }
     // Told whatever the tests above found.
     if (band12k5 && rx > RX_12K5_POOR_FROM && rx < RX_12K5_POOR_TO)
-        Post(trunkChanBlk_rxFreq, RX_OUT_OF_GOOD_RANGE);
+        Tell(trunkChanBlk_rxFreq, RX_OUT_OF_GOOD_RANGE);
     if (failed) return -1;
     return CheckBlockOverlap(row) != 0 ? -1 : 0;
 }
 
 std::int16_t CheckTrunkChanBlkTxFreq(std::int16_t reason) {
-    if (!IsValidationReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     const int row = CurrentRow();
     const std::int32_t tx = Transmit(row);
     bool failed = false;
     if (tx <= LOWEST_FREQUENCY || tx >= HIGHEST_FREQUENCY) {
-        Post(trunkChanBlk_txFreq, TX_OUT_OF_RANGE);
+        Tell(trunkChanBlk_txFreq, TX_OUT_OF_RANGE);
         failed = true;
     } else if (!IsMultiple(tx, BlockRaster(Receive(row), Spacing(row)))) {
         // The transmit frequency lies on the raster of the block's receive channels.
-        Post(trunkChanBlk_txFreq, TX_OFF_RASTER);
+        Tell(trunkChanBlk_txFreq, TX_OFF_RASTER);
         failed = true;
     } else if (NearBandEdge(tx, BandLowerLimit(), BandUpperLimit())) {
-        Post(trunkChanBlk_txFreq, NEAR_BAND_EDGE);
+        Tell(trunkChanBlk_txFreq, NEAR_BAND_EDGE);
     }
-    if (IsBand12k5() && !InTxGoodRange12k5(tx)) Post(trunkChanBlk_txFreq, TX_OUT_OF_GOOD_RANGE);
+    if (IsBand12k5() && !InTxGoodRange12k5(tx)) Tell(trunkChanBlk_txFreq, TX_OUT_OF_GOOD_RANGE);
     if (failed) return -1;
     return CheckBlockOverlap(row) != 0 ? -1 : 0;
 }

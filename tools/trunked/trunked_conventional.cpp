@@ -3,11 +3,11 @@
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "tools/trunked/trunked_band_table.h"
 #include "tools/trunked/trunked_channel_blocks.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
-#include "tools/trunked/trunked_rule_steps.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ bool RefusedByModel(FI_ITEM* field) {
                             currentRadioModel == MODEL_K6560;
     if (knownModel && !(currentRadioModel == MODEL_K6590 && RowsOf(convChan) > K6590_CHANNELS))
         return false;
-    Refuse(field, TWO_CHANNELS);
+    RefuseEdit(field, TWO_CHANNELS);
     return true;
 }
 
@@ -70,13 +70,11 @@ std::int16_t CheckRasterAndBand(FI_INTEGER* field, std::int32_t frequency, std::
                                 const char* raster, const char* raster12k5) {
     std::int16_t result = 0;
     if (IsBand12k5()) {
-        if (!IsMultiple(frequency, RASTER_12K5)) result = Refuse(field, raster12k5);
+        if (!IsMultiple(frequency, RASTER_12K5)) result = RefuseEdit(field, raster12k5);
     } else if (!IsMultiple(frequency, RASTER_5K) && !IsMultiple(frequency, RASTER_6K25)) {
-        result = Refuse(field, raster);
+        result = RefuseEdit(field, raster);
     }
-    const std::int32_t below = BandLowerLimit() - frequency;
-    const std::int32_t above = frequency - upper;
-    if ((below > 0 && below <= BAND_MARGIN) || (above > 0 && above <= BAND_MARGIN))
+    if (IsJustOutsideBand(frequency, BandLowerLimit(), upper, BAND_MARGIN))
         Tell(field, OUTSIDE_BAND);
     return result;
 }
@@ -115,7 +113,7 @@ std::int16_t CheckConvChanAccessNum(std::int16_t reason) {
     const int row = CurrentRow();
     if (OtherRowsHolding(convChan, convChan_accessNum, convChan_accessNum->GetStoredValue(row),
                          row) > 0)
-        return Refuse(convChan_accessNum, ACCESS_NUMBER_USED);
+        return RefuseEdit(convChan_accessNum, ACCESS_NUMBER_USED);
     return 0;
 }
 
@@ -142,7 +140,7 @@ std::int16_t CheckConvChanRxFreq(std::int16_t reason) {
     const std::int32_t rx = convChan_rxFreq->GetStoredValue(CurrentRow());
     std::int16_t result = 0;
     if (rx <= RX_ABSOLUTE_LOWER || rx >= ABSOLUTE_UPPER)
-        result = Refuse(convChan_rxFreq, RX_ABSOLUTE);
+        result = RefuseEdit(convChan_rxFreq, RX_ABSOLUTE);
     if (CheckRasterAndBand(convChan_rxFreq, rx, ReceiveUpperLimit(), RX_RASTER, RX_RASTER_12K5) < 0)
         result = -1;
     if (IsBand12k5() && rx > RX_WARNED_LOWER && rx < RX_WARNED_UPPER)
@@ -159,7 +157,7 @@ std::int16_t CheckConvChanTxFreq(std::int16_t reason) {
     if (tx == 0 && convChan_txPower->GetValue(row) == POWER_OFF) return 0;
     std::int16_t result = 0;
     if (tx <= TX_ABSOLUTE_LOWER || tx >= ABSOLUTE_UPPER)
-        result = Refuse(convChan_txFreq, TX_ABSOLUTE);
+        result = RefuseEdit(convChan_txFreq, TX_ABSOLUTE);
     if (CheckRasterAndBand(convChan_txFreq, tx, BandUpperLimit(), TX_RASTER, TX_RASTER_12K5) < 0)
         result = -1;
     if (IsBand12k5() && !InTxGoodRange(tx)) Tell(convChan_txFreq, TX_GOOD_RANGE);

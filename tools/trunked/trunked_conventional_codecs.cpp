@@ -5,6 +5,7 @@
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/items/radio_item.h"
 #include "tools/trunked/trunked_band_table.h"
 #include "tools/trunked/trunked_channel_blocks.h"
@@ -12,7 +13,6 @@
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
 #include "tools/trunked/trunked_radio_page.h"
-#include "tools/trunked/trunked_rule_steps.h"
 
 namespace {
 

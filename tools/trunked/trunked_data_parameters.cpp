@@ -2,13 +2,13 @@
 
 #include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_enum.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/trunked/trunked_call_strings.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
 #include "tools/trunked/trunked_model_rule.h"
 #include "tools/trunked/trunked_radio_page.h"
-#include "tools/trunked/trunked_rule_steps.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ constexpr PROGRAMMABLE_KEY KEY_2{&pgm2KeyFcn, &pgm2KeyAction, &pgm2KeyCallStr};
 std::int16_t CheckK6560Function(FI_ENUM* function) {
     const std::int32_t value = function->GetValue(0);
     if (value >= FIRST_OLD_FUNCTION && value <= LAST_OLD_FUNCTION)
-        return Refuse(function, NOT_FOR_MODEL);
+        return RefuseEdit(function, NOT_FOR_MODEL);
     if (Shows(function, AUXILIARY_OUTPUT) &&
         (Shows(optBrdType, CTCSS_BOARD) || Shows(optBrdType, DTMF_BOARD)))
-        return Refuse(function, NOT_FOR_BOARD);
+        return RefuseEdit(function, NOT_FOR_BOARD);
     return 0;
 }
 
@@ -105,7 +105,7 @@ void SetAuxiliaryOutput(std::int16_t operation) {
 }
 
 std::int16_t CheckCallString(FI_STRING* field, const char* message) {
-    if (CheckCallStringChars(field->GetValue(0)) < 0) return Refuse(field, message);
+    if (CheckCallStringChars(field->GetValue(0)) < 0) return RefuseEdit(field, message);
     return 0;
 }
 
@@ -125,7 +125,7 @@ std::int16_t CheckPgm2KeyFcn(std::int16_t) {
 
 std::int16_t CheckOptBrdType(std::int16_t) {
     const bool dtmf = Shows(optBrdType, DTMF_BOARD);
-    if (dtmf && currentRadioModel != MODEL_K6560) return Refuse(optBrdType, DTMF_ONLY_K6560);
+    if (dtmf && currentRadioModel != MODEL_K6560) return RefuseEdit(optBrdType, DTMF_ONLY_K6560);
     dtmfBoardFitted = dtmf ? 1 : 0;
     FollowDtmfPage();
     const std::int32_t board = optBrdType->GetValue(0);

@@ -7,6 +7,7 @@
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "framework/items/radio_item.h"
 #include "tools/trunked/trunked_field_table.h"
@@ -149,7 +150,7 @@ void DecodeSlot(const RADIO_ITEM& item, int at, int slot, int row) {
                          'N',
                          '\0'};
     lookupTable_accessStr->SetValue(text, row);
-    for (FI_ITEM* column : lookupTable->columns) column->SetShownCount(column->defaultShown, row);
+    UseDecodedRow(lookupTable, row);
 }
 
 }  // namespace
@@ -197,7 +198,7 @@ std::int16_t NormaliseLookupTableAccessStr(std::int16_t /*reason*/) {
 }
 
 std::int16_t CheckLookupTableHighestNumInFt(std::int16_t reason) {
-    if (!IsCheckReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     const int row = lookupTable->GetCurrentRow();
     std::string text = AccessString(row);
     if (text.size() < 3) return 0;

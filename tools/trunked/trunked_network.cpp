@@ -5,6 +5,7 @@
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/trunked/trunked_channel_blocks.h"
 #include "tools/trunked/trunked_field_table.h"
@@ -48,7 +49,7 @@ void SetHuntStandards() {
 }
 
 int NonApplicableRow() {
-    return nonApplChanNum != nullptr ? nonApplChanNum->GetCurrentRow() : 0;
+    return CurrentRowOf(nonApplChanNum);
 }
 
 }  // namespace

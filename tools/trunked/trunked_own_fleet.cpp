@@ -9,6 +9,7 @@
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "platform/kit/kit_codes.h"
 #include "tools/trunked/trunked_field_table.h"
@@ -41,15 +42,10 @@ constexpr const char* LOOKUP_TABLE_PAGE = "Unit - Lookup Table for 5 Digit Inter
 constexpr std::int32_t FIRST_GROUP_FLEET = 2001;
 // The highest number a group string is built with while the group fleet has none yet.
 constexpr std::int32_t GROUP_HIGHEST_AT_FIRST = 99;
-void Post(FI_ITEM* field, const char* text) {
-    PostFieldMessage(field, text, nullptr);
-}
-
 // In capitals; "XX" marks the place of the own number, which takes it from the first "X" on.
 std::string Normalised(const char* text, std::int32_t ownNumber) {
     std::string normalised = text;
-    for (char& ch : normalised)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    UpperCaseInPlace(normalised.data());
     if (normalised.find("XX") != std::string::npos)
         normalised = normalised.substr(0, normalised.find('X')) + std::to_string(ownNumber);
     return normalised;
@@ -66,11 +62,11 @@ bool Differs(const FLEET_ADDRESS& address, std::int32_t prefix, std::int32_t fle
 std::int16_t RebuildIndividualString(const OWN_FLEET& own, std::int32_t unit) {
     std::string text;
     if (BuildOwnIndividualString(own, unit, text) == 0) {
-        Post(ftNumPref, BuildFailureText(own.scheme));
+        Tell(ftNumPref, BuildFailureText(own.scheme));
         return -1;
     }
     StoreFieldText(interPrefixStringIndFt, text);
-    Post(interPrefixStringIndFt, IND_STRING_REBUILT);
+    Tell(interPrefixStringIndFt, IND_STRING_REBUILT);
     return 0;
 }
 
@@ -93,7 +89,7 @@ void CommitIndividual(const OWN_FLEET& own, const FLEET_ADDRESS& address, const 
     if (address.unit != ownUnit) {
         SetNumberText(ownIndNum, address.unit, 0);
         RefreshCell(ownIndNum, 0);
-        Post(interPrefixStringIndFt, IND_NUMBER_UPDATED);
+        Tell(interPrefixStringIndFt, IND_NUMBER_UPDATED);
     }
 }
 
@@ -110,14 +106,14 @@ void RebuildOwnStrings(const OWN_FLEET& own) {
     if (BuildOwnIndividualString(own, OwnIndNumValue(), text) != 0) {
         StoreFieldText(interPrefixStringIndFt, text);
     } else {
-        Post(ftNumPref, BuildFailureText(own.scheme));
+        Tell(ftNumPref, BuildFailureText(own.scheme));
     }
     const std::int32_t group = OwnGroupNumber(0);
     if (group == 0) return;
     if (BuildOwnGroupString(own, own.grpFleet, group, own.highGrp, WITHOUT_PREFIX, text) != 0) {
         StoreFieldText(interPrefixStringGrpFt, text);
     } else {
-        Post(ftNumPref, BuildFailureText(own.scheme));
+        Tell(ftNumPref, BuildFailureText(own.scheme));
     }
 }
 
@@ -131,7 +127,7 @@ void TakeAnnStrings() {
     FLEET_ADDRESS individual;
     const OWN_FLEET own = OwnFleet();
     if (ParseInterfleetString(own, own.indString, ROW_INDIVIDUAL, SCHEME_ANN, individual) == 0) {
-        Post(ownIndNum, InterfleetErrorText(individual.status));
+        Tell(ownIndNum, InterfleetErrorText(individual.status));
     } else {
         MoveIndividualFleet(individual);
         SetNumberText(ownIndNum, individual.unit, 0);
@@ -140,7 +136,7 @@ void TakeAnnStrings() {
     FLEET_ADDRESS group;
     const OWN_FLEET now = OwnFleet();
     if (ParseInterfleetString(now, now.grpString, ROW_GROUP, SCHEME_ANN, group) == 0) {
-        Post(ownGpAdr, InterfleetErrorText(group.status));
+        Tell(ownGpAdr, InterfleetErrorText(group.status));
         return;
     }
     MoveGroupFleet(group.fleet, group.highest);
@@ -160,7 +156,7 @@ std::int16_t CheckHighest(FI_INTEGER* field, int row, const char* kind) {
         "%d.",
         kind, LowestUnit(row, CLASS_TWO_DIGIT, column), HighestUnit(row, CLASS_TWO_DIGIT, column),
         LowestUnit(row, CLASS_THREE_DIGIT, column), HighestUnit(row, CLASS_THREE_DIGIT, column));
-    Post(field, text);
+    Tell(field, text);
     return -1;
 }
 
@@ -268,10 +264,6 @@ void SetGroupCallRange(std::int32_t highest) {
     SetFieldNumber(numRngForGpCallsHighVal, highest);
 }
 
-bool IsCheckReason(std::int16_t reason) {
-    return reason == EVT_SELECT || reason == SYS_NON_CURRENT || reason == CMD_VALIDATE;
-}
-
 const char* BuildFailureText(std::int16_t scheme) {
     return scheme == SCHEME_ANN ? ANN_BUILD_FAILED : MPT_BUILD_FAILED;
 }
@@ -306,11 +298,11 @@ std::int16_t CheckInterPrefixStringIndFt() {
     FLEET_ADDRESS address;
     std::string individual;
     bool valid = ParseInterfleetString(own, typed, ROW_INDIVIDUAL, own.scheme, address) != 0;
-    if (!valid) Post(ownIndNum, InterfleetErrorText(address.status));
+    if (!valid) Tell(ownIndNum, InterfleetErrorText(address.status));
     if (valid && BuildInterfleetString(own.blocks, address.prefix, address.fleet, address.unit,
                                        address.highest, ROW_INDIVIDUAL, WITH_PREFIX, own.scheme,
                                        address.model, individual) == 0) {
-        Post(interPrefixStringIndFt, IND_STRING_NOT_BUILT);
+        Tell(interPrefixStringIndFt, IND_STRING_NOT_BUILT);
         valid = false;
     }
     // The group string is read against the fleet the individual string moves to, and follows
@@ -322,7 +314,7 @@ std::int16_t CheckInterPrefixStringIndFt() {
     bool groupBuilt = false;
     if (valid && ownGroup != 0) {
         if (ParseInterfleetString(moved, own.grpString, ROW_GROUP, own.scheme, group) == 0) {
-            Post(ownGpAdr_number, InterfleetErrorText(group.status));
+            Tell(ownGpAdr_number, InterfleetErrorText(group.status));
             valid = false;
         } else {
             groupBuilt = BuildOwnGroupString(moved, group.fleet, group.unit, group.highest,
@@ -330,14 +322,14 @@ std::int16_t CheckInterPrefixStringIndFt() {
         }
     }
     if (!valid) {
-        Post(interPrefixStringIndFt, STRING_INVALID);
+        Tell(interPrefixStringIndFt, STRING_INVALID);
         return RebuildIndividualString(own, ownUnit);
     }
     CommitIndividual(own, address, individual, ownUnit);
     if (groupBuilt) {
         StoreFieldText(interPrefixStringGrpFt, groupText);
         if (group.unit != ownGroup) {
-            Post(interPrefixStringGrpFt, GROUP_UPDATED_BY_IND);
+            Tell(interPrefixStringGrpFt, GROUP_UPDATED_BY_IND);
             SetNumberText(ownGpAdr_number, group.unit, 0);
             RefreshCell(ownGpAdr_number, 0);
         }
@@ -354,33 +346,33 @@ std::int16_t CheckInterPrefixStringGrpFt() {
         if (ownGroup == 0) return 0;
         if (BuildOwnGroupString(own, own.grpFleet, ownGroup, own.highGrp, WITHOUT_PREFIX, text) ==
             0) {
-            Post(ftNumPref, BuildFailureText(own.scheme));
+            Tell(ftNumPref, BuildFailureText(own.scheme));
             return -1;
         }
         StoreFieldText(interPrefixStringGrpFt, text);
-        Post(interPrefixStringGrpFt, GRP_STRING_REBUILT);
+        Tell(interPrefixStringGrpFt, GRP_STRING_REBUILT);
         return 0;
     }
     const std::string typed = Normalised(interPrefixStringGrpFt->GetValue(0), ownGroup);
     StoreFieldText(interPrefixStringGrpFt, typed);
     FLEET_ADDRESS address;
     if (ParseInterfleetString(own, typed, ROW_GROUP, own.scheme, address) == 0) {
-        Post(ownIndNum, InterfleetErrorText(address.status));
+        Tell(ownIndNum, InterfleetErrorText(address.status));
         return -1;
     }
     // The string is built again with the own prefix and model, whatever it named.
     if (address.status == STATUS_WITH_PREFIX && address.prefix != own.prefix)
-        Post(interPrefixStringGrpFt, PREFIX_NOT_FROM_GROUP);
+        Tell(interPrefixStringGrpFt, PREFIX_NOT_FROM_GROUP);
     if ((address.status == STATUS_OWN_PREFIX || address.status == STATUS_WITH_PREFIX) &&
         address.model != own.model)
-        Post(interPrefixStringGrpFt, MODEL_NOT_FROM_GROUP);
+        Tell(interPrefixStringGrpFt, MODEL_NOT_FROM_GROUP);
     if (BuildOwnGroupString(own, address.fleet, address.unit, address.highest, WITH_PREFIX, text) ==
         0) {
-        Post(interPrefixStringGrpFt, GRP_STRING_NOT_BUILT);
+        Tell(interPrefixStringGrpFt, GRP_STRING_NOT_BUILT);
         return -1;
     }
     if (address.unit != ownGroup) {
-        Post(interPrefixStringGrpFt, GROUP_UPDATED_BY_GRP);
+        Tell(interPrefixStringGrpFt, GROUP_UPDATED_BY_GRP);
         SetGroupUnit(address.unit, address.highest);
     }
     MoveGroupFleet(address.fleet, address.highest);
@@ -399,11 +391,11 @@ std::int16_t CheckFtNumPref(std::int16_t /*reason*/) {
     if (group != 0) {
         groupBuilt = BuildOwnGroupString(own, own.grpFleet, group, own.highGrp, WITHOUT_PREFIX,
                                          groupText) != 0;
-        if (!groupBuilt) Post(ftNumPref, BuildFailureText(own.scheme));
+        if (!groupBuilt) Tell(ftNumPref, BuildFailureText(own.scheme));
     }
     std::string individual;
     if (BuildOwnIndividualString(own, OwnIndNumValue(), individual) == 0) {
-        Post(ftNumPref, BuildFailureText(own.scheme));
+        Tell(ftNumPref, BuildFailureText(own.scheme));
         return -1;
     }
     StoreFieldText(interPrefixStringIndFt, individual);
@@ -412,11 +404,11 @@ std::int16_t CheckFtNumPref(std::int16_t /*reason*/) {
 }
 
 std::int16_t CheckFtIndNum(std::int16_t reason) {
-    if (!IsCheckReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     const OWN_FLEET own = OwnFleet();
     std::string individual;
     if (BuildOwnIndividualString(own, OwnIndNumValue(), individual) == 0) {
-        Post(ftNumPref, BuildFailureText(own.scheme));
+        Tell(ftNumPref, BuildFailureText(own.scheme));
         return -1;
     }
     StoreFieldText(interPrefixStringIndFt, individual);
@@ -424,7 +416,7 @@ std::int16_t CheckFtIndNum(std::int16_t reason) {
 }
 
 std::int16_t CheckFtGpNum(std::int16_t reason) {
-    if (!IsCheckReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     const OWN_FLEET own = OwnFleet();
     if (own.grpFleet == 0) {
         SetFieldNumber(highGpNumInFt, 0);
@@ -439,7 +431,7 @@ std::int16_t CheckFtGpNum(std::int16_t reason) {
     if (BuildOwnGroupString(own, own.grpFleet, group, highest, WITHOUT_PREFIX, text) != 0) {
         StoreFieldText(interPrefixStringGrpFt, text);
     } else {
-        Post(ftNumPref, BuildFailureText(own.scheme));
+        Tell(ftNumPref, BuildFailureText(own.scheme));
     }
     return 0;
 }
@@ -455,7 +447,7 @@ std::int16_t CheckHighGpNumInFt(std::int16_t /*reason*/) {
 }
 
 std::int16_t OnDiallingSchemeChanged(std::int16_t reason) {
-    if (!IsCheckReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     const OWN_FLEET own = OwnFleet();
     if (own.scheme == SCHEME_ANN) {
         SetFieldGreyed(annNumModel, false);
@@ -485,7 +477,7 @@ std::int16_t OnAnnNumModelChanged(std::int16_t /*reason*/) {
 }
 
 std::int16_t CheckPrimeEmergAdrNumber(std::int16_t reason) {
-    if (!IsCheckReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     const bool number = primeEmergAdrNumber->GetScaledValue(0) > 0;
     for (FI_INTEGER* field : {primeEmergAdrPrefix, primeEmergAdrIdent}) {
         if (number) {

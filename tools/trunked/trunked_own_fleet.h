@@ -46,8 +46,6 @@ void MoveIndividualFleet(const FLEET_ADDRESS& address);
 void MoveGroupFleet(std::int32_t fleet, std::int32_t highest);
 void SetGroupCallRange(std::int32_t highest);
 
-// The edit reasons the rules act on: EVT_SELECT, SYS_NON_CURRENT and CMD_VALIDATE.
-bool IsCheckReason(std::int16_t reason);
 // The build failure message of a scheme's builder.
 const char* BuildFailureText(std::int16_t scheme);
 // GreyField or UngreyField, and the same at once for each of its cells on screen.

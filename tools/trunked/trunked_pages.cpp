@@ -1,6 +1,6 @@
 #include "tools/trunked/trunked_pages.h"
 
-#include "platform/kit/kit_window_manager.h"
+#include "framework/forms/page_makers.h"
 
 SPECIFICATIONS_PAGE::SPECIFICATIONS_PAGE() : EDIT_PAGE(trunkedPageLayouts[0]) {}
 UNIT_IDENTITY_PAGE::UNIT_IDENTITY_PAGE() : EDIT_PAGE(trunkedPageLayouts[1]) {}
@@ -25,45 +25,33 @@ NETWORK_TRUNKED_CHANNEL_BLOCKS_PAGE::NETWORK_TRUNKED_CHANNEL_BLOCKS_PAGE()
 
 namespace {
 
-template <typename PAGE>
-EDIT_PAGE* Make() {
-    return new PAGE;
-}
-
-using PAGE_MAKER = EDIT_PAGE* (*)();
-
 // In page order, as the layouts are.
 constexpr PAGE_MAKER PAGE_MAKERS[TRUNKED_PAGE_COUNT] = {
-    Make<SPECIFICATIONS_PAGE>,
-    Make<UNIT_IDENTITY_PAGE>,
-    Make<UNIT_ACQUISITION_DATA_PAGE>,
-    Make<UNIT_PRESET_CALLS_PAGE>,
-    Make<UNIT_STATUS_LABELS_PAGE>,
-    Make<UNIT_CONVENTIONAL_CHANNELS_PAGE>,
-    Make<UNIT_DIALLING_FACILITIES_PAGE>,
-    Make<UNIT_MISCELLANEOUS_CONTROLS_PAGE>,
-    Make<UNIT_LOOKUP_TABLE_PAGE>,
-    Make<UNIT_DTMF_PARAMETERS_PAGE>,
-    Make<UNIT_DATA_PARAMETERS_PAGE>,
-    Make<OWN_FLEET_IDENTITY_PAGE>,
-    Make<OWN_FLEET_PARAMETERS_PAGE>,
-    Make<NETWORK_IDENTITY_PAGE>,
-    Make<NETWORK_PARAMETERS_PAGE>,
-    Make<NETWORK_HUNT_PARAMETERS_PAGE>,
-    Make<NETWORK_TRUNKED_CHANNEL_BLOCKS_PAGE>,
+    NewPage<SPECIFICATIONS_PAGE>,
+    NewPage<UNIT_IDENTITY_PAGE>,
+    NewPage<UNIT_ACQUISITION_DATA_PAGE>,
+    NewPage<UNIT_PRESET_CALLS_PAGE>,
+    NewPage<UNIT_STATUS_LABELS_PAGE>,
+    NewPage<UNIT_CONVENTIONAL_CHANNELS_PAGE>,
+    NewPage<UNIT_DIALLING_FACILITIES_PAGE>,
+    NewPage<UNIT_MISCELLANEOUS_CONTROLS_PAGE>,
+    NewPage<UNIT_LOOKUP_TABLE_PAGE>,
+    NewPage<UNIT_DTMF_PARAMETERS_PAGE>,
+    NewPage<UNIT_DATA_PARAMETERS_PAGE>,
+    NewPage<OWN_FLEET_IDENTITY_PAGE>,
+    NewPage<OWN_FLEET_PARAMETERS_PAGE>,
+    NewPage<NETWORK_IDENTITY_PAGE>,
+    NewPage<NETWORK_PARAMETERS_PAGE>,
+    NewPage<NETWORK_HUNT_PARAMETERS_PAGE>,
+    NewPage<NETWORK_TRUNKED_CHANNEL_BLOCKS_PAGE>,
 };
 
 }  // namespace
 
 EDIT_PAGE* MakeTrunkedPage(int n) {
-    if (n < 0 || n >= TRUNKED_PAGE_COUNT) return nullptr;
-    return PAGE_MAKERS[n]();
+    return MakeListedPage(PAGE_MAKERS, n);
 }
 
 int OpenTrunkedPage(int n) {
-    if (kitWindowManager == nullptr) return -1;
-    EDIT_PAGE* page = MakeTrunkedPage(n);
-    if (page == nullptr) return -1;
-    KitWindowManagerAdd(*kitWindowManager, page);
-    return 0;
+    return OpenListedPage(PAGE_MAKERS, n);
 }

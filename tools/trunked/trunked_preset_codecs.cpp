@@ -6,13 +6,13 @@
 
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "framework/items/radio_item.h"
 #include "tools/trunked/trunked_call_strings.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
 #include "tools/trunked/trunked_radio_page.h"
-#include "tools/trunked/trunked_rule_steps.h"
 
 namespace {
 

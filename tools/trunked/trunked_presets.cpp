@@ -5,11 +5,11 @@
 #include "framework/fields/fi_cells.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/trunked/trunked_call_strings.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_identity.h"
-#include "tools/trunked/trunked_rule_steps.h"
 
 namespace {
 
@@ -91,10 +91,10 @@ std::int16_t CheckLabel(const FI_ROW_ARRAY* array, FI_STRING* column, bool empty
                         const char* characters, const char* used) {
     const int row = CurrentRowOf(array);
     char* label = column->GetValue(row);
-    ToCapitalsInPlace(label);
-    if (!OfLabelCharacters(label)) return Refuse(column, characters);
+    UpperCaseInPlace(label);
+    if (!OfLabelCharacters(label)) return RefuseEdit(column, characters);
     if ((emptyCounts || label[0] != '\0') && DialledByAnotherRow(array, column, row))
-        return Refuse(column, used);
+        return RefuseEdit(column, used);
     RefreshCell(column, row);
     return 0;
 }
@@ -104,7 +104,7 @@ std::int16_t CheckNumberOnce(const FI_ROW_ARRAY* array, FI_INTEGER* column) {
     if (RowsOf(array) <= 1) return 1;
     const int row = CurrentRowOf(array);
     if (OtherRowsHolding(array, column, column->GetStoredValue(row), row) > 0)
-        return Refuse(column, NUMBER_USED);
+        return RefuseEdit(column, NUMBER_USED);
     return 0;
 }
 
@@ -121,7 +121,8 @@ std::int16_t RefuseWithBoth(const char* const (&messages)[2]) {
 
 std::int16_t CheckModelPresets(const PRESET_REFUSALS& limits, int row) {
     if (RowsOf(presetNum) > limits.rows) return RefuseWithBoth(limits.numberRows);
-    if (PresetNumberOf(row) > limits.highest) return Refuse(presetNum_num, limits.numberTooHigh);
+    if (PresetNumberOf(row) > limits.highest)
+        return RefuseEdit(presetNum_num, limits.numberTooHigh);
     return 0;
 }
 
@@ -189,13 +190,14 @@ std::int16_t CheckPresetNumLabel(std::int16_t) {
 std::int16_t CheckPresetNumCallStr() {
     const int row = CurrentRowOf(presetNum);
     const char* text = presetNum_callStr->GetValue(row);
-    if (CheckCallStringChars(text) < 0) return Refuse(presetNum_callStr, CALL_CHARACTERS);
+    if (CheckCallStringChars(text) < 0) return RefuseEdit(presetNum_callStr, CALL_CHARACTERS);
     if (const PRESET_REFUSALS* limits = RefusalsOf(currentRadioModel)) {
-        if (RowsOf(presetNum) > limits->rows) return Refuse(presetNum_callStr, limits->callRows);
+        if (RowsOf(presetNum) > limits->rows)
+            return RefuseEdit(presetNum_callStr, limits->callRows);
         if (PresetNumberOf(row) > limits->highest)
-            return Refuse(presetNum_callStr, limits->callTooHigh);
+            return RefuseEdit(presetNum_callStr, limits->callTooHigh);
     }
-    if (text[0] == '\0') return Refuse(presetNum_callStr, CALL_EMPTY);
+    if (text[0] == '\0') return RefuseEdit(presetNum_callStr, CALL_EMPTY);
     return 0;
 }
 
@@ -204,8 +206,9 @@ std::int16_t CheckPresetRowLimit(std::int16_t reason) {
     if (reason != EVT_SELECT && reason != CMD_VALIDATE) return 0;
     const int rows = RowsOf(presetNum);
     const bool largerTable = currentRadioModel == MODEL_K6595 || currentRadioModel == MODEL_K6560;
-    if (rows > 10 && !largerTable) return Refuse(presetNum_callStr, ROWS_10);
-    if (rows > 20 && currentRadioModel == MODEL_K6595) return Refuse(presetNum_callStr, ROWS_20);
+    if (rows > 10 && !largerTable) return RefuseEdit(presetNum_callStr, ROWS_10);
+    if (rows > 20 && currentRadioModel == MODEL_K6595)
+        return RefuseEdit(presetNum_callStr, ROWS_20);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/event_codes.h"
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "framework/items/radio_item.h"
 #include "platform/kit/kit_codes.h"
@@ -38,19 +39,10 @@ constexpr int NETWORK_STATES = 4;
 constexpr std::int16_t ENABLED = 1;
 constexpr std::int16_t CONFIGURATION_NOT_SET = 4;
 
-bool IsValidationReason(std::int16_t reason) {
-    return reason == EVT_SELECT || reason == SYS_NON_CURRENT || reason == CMD_VALIDATE;
-}
-
 bool IsNameCharacter(unsigned char ch) {
     if (ch >= FIRST_NAME_CHARACTER && ch <= LAST_NAME_CHARACTER) return true;
     return std::find(std::begin(ACCENTED_LETTERS), std::end(ACCENTED_LETTERS), ch) !=
            std::end(ACCENTED_LETTERS);
-}
-
-void ToCapitals(char* text) {
-    for (char* ch = text; *ch != '\0'; ++ch)
-        if (*ch >= 'a' && *ch <= 'z') *ch = static_cast<char>(*ch - 'a' + 'A');
 }
 
 // The item's bytes from `from` as a text of at most maxLength characters; a 0 byte ends it.
@@ -105,9 +97,9 @@ std::int16_t CheckChassisSrlNum() {
 }
 
 std::int16_t CheckDisplayText(FI_STRING* field, std::int16_t reason) {
-    if (!IsValidationReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     char* text = field->GetValue(0);
-    ToCapitals(text);
+    UpperCaseInPlace(text);
     RefreshCell(field, 0);
     for (const char* ch = text; *ch != '\0'; ++ch) {
         if (!IsNameCharacter(static_cast<unsigned char>(*ch))) {

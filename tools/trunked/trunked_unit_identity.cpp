@@ -7,6 +7,7 @@
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_integer.h"
 #include "framework/fields/fi_row_array.h"
+#include "framework/fields/fi_rules.h"
 #include "framework/fields/fi_string.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_fleet_numbering.h"
@@ -184,7 +185,7 @@ void UpdateOwnGroupAddressCells() {
 
 std::int16_t CheckOwnIndNum(std::int16_t reason) {
     UpdateOwnGroupAddressCells();
-    if (!IsCheckReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     const OWN_FLEET own = OwnFleet();
     FLEET_ADDRESS address;
     if (ParseInterfleetString(own, ownIndNum->GetValue(0), ROW_INDIVIDUAL, own.scheme, address) ==
@@ -224,7 +225,7 @@ std::int16_t CheckOwnGpAdrNumber(std::int16_t reason) {
             UngreyCell(column, row);
         return 0;
     }
-    if (!IsCheckReason(reason)) return 0;
+    if (!IsValidatingReason(reason)) return 0;
     if (number != 0) {
         ShowNumberForm(row);
     } else {
@@ -235,7 +236,7 @@ std::int16_t CheckOwnGpAdrNumber(std::int16_t reason) {
 }
 
 std::int16_t CheckMaxNumberGrpAddress(std::int16_t reason) {
-    if (IsCheckReason(reason)) UpdateOwnGroupAddressCells();
+    if (IsValidatingReason(reason)) UpdateOwnGroupAddressCells();
     return 0;
 }
 
