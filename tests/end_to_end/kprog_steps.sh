@@ -19,19 +19,19 @@ kprog_begin() {
 
 tmux_on_exit() { [ -n "$radio_pid" ] && kill "$radio_pid" 2>/dev/null; }
 
-# Waits at most 5 s for a file to reach a size.
+# Waits at most KPROG_WAIT s for a file to reach a size.
 wait_size() {
     local i
-    for i in $(seq 50); do
+    for i in $(wait_steps); do
         [ "$(stat -c %s "$1" 2>/dev/null)" = "$2" ] && return 0
         sleep 0.1
     done
     return 1
 }
-# Waits at most 5 s for a file to be there and hold something.
+# Waits at most KPROG_WAIT s for a file to be there and hold something.
 wait_file() {
     local i
-    for i in $(seq 50); do
+    for i in $(wait_steps); do
         [ -s "$1" ] && return 0
         sleep 0.1
     done
@@ -66,7 +66,7 @@ start_radio() {
     "$radio" "$@" >"$work/radio.out" 2>&1 &
     radio_pid=$!
     local i
-    for i in $(seq 50); do
+    for i in $(wait_steps); do
         [ -s "$work/radio.out" ] && break
         sleep 0.1
     done

@@ -57,27 +57,33 @@ fail() {
         exit 1
     fi
 }
-# Waits at most $3 s (default 5) for a text in a pane.
+# How long a wait lasts at most, in seconds: long enough for a loaded machine (the sanitizer build
+# runs the programs several times slower), as a wait ends as soon as what it waits for is there.
+KPROG_WAIT=${KPROG_WAIT:-30}
+# Tenths of a second a wait of $1 s (default KPROG_WAIT) polls at most.
+wait_steps() { seq $((${1:-$KPROG_WAIT} * 10)); }
+# Waits at most $3 s (default KPROG_WAIT, and never less) for a text in a pane.
 wait_for() {
-    local i
-    for i in $(seq $((${3:-5} * 10))); do
+    local i seconds=${3:-$KPROG_WAIT}
+    [ "$seconds" -lt "$KPROG_WAIT" ] && seconds=$KPROG_WAIT
+    for i in $(wait_steps "$seconds"); do
         pane "$1" 2>/dev/null | grep -qF -- "$2" && return 0
         sleep 0.1
     done
     return 1
 }
-expect() { wait_for "$1" "$2" "${3:-5}" || fail "$1" "expected \"$2\""; }
+expect() { wait_for "$1" "$2" "${3:-}" || fail "$1" "expected \"$2\""; }
 expect_gone() {
     local i
-    for i in $(seq 50); do
+    for i in $(wait_steps); do
         pane "$1" 2>/dev/null | grep -qF -- "$2" || return 0
         sleep 0.1
     done
     fail "$1" "\"$2\" still shown"
 }
-expect_line() {  # session line text; waits at most 5 s for the line to become the text
+expect_line() {  # session line text; waits at most KPROG_WAIT s for the line to become the text
     local i got=
-    for i in $(seq 50); do
+    for i in $(wait_steps); do
         got=$(line "$1" "$2")
         [ "$got" = "$3" ] && return 0
         sleep 0.1
@@ -85,11 +91,11 @@ expect_line() {  # session line text; waits at most 5 s for the line to become t
     fail "$1" "line $2: expected [$3], got [$got]"
 }
 # The whole pane against the expected text on stdin (trailing blanks do not count); waits at most
-# 5 s for it.
+# KPROG_WAIT s for it.
 expect_screen() {
     local want i
     want=$(cat)
-    for i in $(seq 50); do
+    for i in $(wait_steps); do
         [ "$(pane "$1" | sed 's/ *$//')" = "$want" ] && return 0
         sleep 0.1
     done
