@@ -27,8 +27,10 @@
 #include "tests/tools/trunked/trunked_config_fixture.h"
 #include "tools/trunked/trunked_access_words.h"
 #include "tools/trunked/trunked_field_table.h"
+#include "tools/trunked/trunked_fleet_numbering.h"
 #include "tools/trunked/trunked_identity.h"
 #include "tools/trunked/trunked_model_rule.h"
+#include "tools/trunked/trunked_own_fleet.h"
 #include "tools/trunked/trunked_pages.h"
 
 namespace {
@@ -107,6 +109,7 @@ const char* const CONVENTIONAL = "Unit - Conventional Channels";
 const char* const DIALLING = "Unit - Dialling Facilities";
 const char* const MISCELLANEOUS = "Unit - Miscellaneous Controls";
 const char* const LOOKUP = "Unit - Lookup Table for 5 Digit Interfleet Calls";
+const char* const DTMF = "Unit - DTMF Parameters";
 const char* const DATA = "Unit - Data Parameters";
 const char* const FLEET_IDENTITY = "Own Fleet Identity";
 const char* const FLEET_PARAMETERS = "Own Fleet Parameters";
@@ -213,6 +216,44 @@ TEST_F(TrunkedApplication, TheEditItemsFollowTheModelAndTheAccessWordTogether) {
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
         // The DTMF page stays with the option board.
         EXPECT_EQ(PageIsOpen("Unit - DTMF Parameters"), 0);
+        desk.reset();
+        ResetRadioModel();
+        accessLevel = 0;
+    }
+}
+
+struct RULE_GATE_CASE {
+    const char* word;
+    bool open;
+};
+
+// The rules that open a page later (the option board for the DTMF page, the dialling scheme for
+// the lookup table) reach no further than the level: a DTMF board read from a file opens the
+// DTMF page of a K6560 only for a word of level 2 or above, and leaving the ANN scheme brings
+// the lookup table back only for such a word.
+TEST_F(TrunkedApplication, TheOptionBoardAndTheDiallingSchemeOpenNoPageTheLevelKeepsShut) {
+    const RULE_GATE_CASE cases[] = {{"", false}, {"gust", true}, {"veldhopper", true}};
+    for (const RULE_GATE_CASE& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.word + "'");
+        desk.reset();
+        desk = std::make_unique<KIT_TEST_DESK>(ConfirmExit);
+        Start();
+        Enter(c.word);
+        ASSERT_EQ(Front(), main);
+        optBrdType->SetValue(0, 0);  // no board, as the case before may have left it
+        Choose(MODEL_K6560);
+        EXPECT_EQ(PageIsOpen(DTMF), 0);
+        Decode({{129, {OPTION_BOARD_DTMF}}}, CMD_LOAD);
+        EXPECT_EQ(dtmfBoardFitted, 1);
+        EXPECT_EQ(PageIsOpen(DTMF), c.open ? 1 : 0);
+
+        diallingScheme->SetValue(SCHEME_ANN, 0);
+        EXPECT_EQ(OnDiallingSchemeChanged(EVT_SELECT), 0);
+        EXPECT_EQ(PageIsOpen(LOOKUP), 0);
+        diallingScheme->SetValue(SCHEME_MPT1343, 0);
+        EXPECT_EQ(OnDiallingSchemeChanged(EVT_SELECT), 0);
+        EXPECT_EQ(PageIsOpen(LOOKUP), c.open ? 1 : 0);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
         desk.reset();
         ResetRadioModel();
         accessLevel = 0;
