@@ -81,6 +81,14 @@ RADIO_ITEM* AddBytes(ITEM_LIST& items, int number, const std::vector<int>& bytes
     return item;
 }
 
+// The items of good.dat: item 5 of three bytes and item 11 of 33, one more than a line holds.
+void AddGoodItems(ITEM_LIST& items) {
+    AddBytes(items, 5, {1, 2, 3});
+    std::vector<int> item11(33);
+    for (int i = 0; i < 33; ++i) item11[static_cast<std::size_t>(i)] = 0x40 + i;
+    AddBytes(items, 11, item11);
+}
+
 std::vector<int> Pattern(int size) {
     std::vector<int> bytes(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) bytes[static_cast<std::size_t>(i)] = (i * 7 + 3) % 256;
@@ -138,10 +146,7 @@ TEST_F(DataFileTest, AnEmptyConfigurationIsTheIdentityAndVersionGroupsAlone) {
 
 TEST_F(DataFileTest, ItemsAreWrittenInListOrderInLinesOf32Bytes) {
     ITEM_LIST items;
-    AddBytes(items, 5, {1, 2, 3});
-    std::vector<int> item11(33);
-    for (int i = 0; i < 33; ++i) item11[static_cast<std::size_t>(i)] = 0x40 + i;
-    AddBytes(items, 11, item11);
+    AddGoodItems(items);
     ASSERT_EQ(file_.WriteItems(items, Path("a.dat")), 0);
     EXPECT_EQ(FileBytes(Path("a.dat")), FileBytes(Fixture("good.dat")));
     EXPECT_NE(FileBytes(Path("a.dat")).find("\0f0B01016093\r\n\0", 0, 1), std::string::npos);
@@ -149,10 +154,7 @@ TEST_F(DataFileTest, ItemsAreWrittenInListOrderInLinesOf32Bytes) {
 
 TEST_F(DataFileTest, OnAStreamTheTextIsTheFilesWithLineFeedsAlone) {
     ITEM_LIST items;
-    AddBytes(items, 5, {1, 2, 3});
-    std::vector<int> item11(33);
-    for (int i = 0; i < 33; ++i) item11[static_cast<std::size_t>(i)] = 0x40 + i;
-    AddBytes(items, 11, item11);
+    AddGoodItems(items);
     FRAME_MEMORY_STREAM out;
     ASSERT_EQ(file_.WriteItems(items, out), 0);
     std::string expected = FileBytes(Fixture("good.dat"));

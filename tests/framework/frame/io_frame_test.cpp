@@ -466,30 +466,35 @@ INSTANTIATE_TEST_SUITE_P(
                   "", "05000212AB3C>"}),
     [](const testing::TestParamInfo<READ_CASE>& info) { return std::string(info.param.name); });
 
-TEST(ReadFrame, RefusesARecordLongerThanTheRoomLeftBeforeAnyDataByte) {
-    std::uint8_t buffer[4];
-    std::memset(buffer, SENTINEL, sizeof buffer);
-    IO_FRAME frame('\r', '>');
-    frame.replyType = REPLY_TYPE_ITEM;
-    frame.data = buffer;
-    frame.capacity = 1;
-    FRAME_MEMORY_STREAM in("05000212AB3C>");
-    EXPECT_EQ(ReadFrame(frame, in), FRAME_TOO_LONG);
-    EXPECT_EQ(in.Rest(), "12AB3C>");
-    for (std::uint8_t b : buffer) EXPECT_EQ(b, SENTINEL);
-}
+// A record too long for the room left is refused before any data byte is written.
+struct TOO_LONG_CASE {
+    const char* name;
+    std::int16_t replyType;
+    int capacity;
+    const char* input;
+    const char* rest;
+};
 
-TEST(ReadFrame, RefusesAConfigRecordWhoseTextWouldNotFit) {
-    std::uint8_t buffer[8];
-    std::memset(buffer, SENTINEL, sizeof buffer);
-    IO_FRAME frame('\r', '>');
-    frame.replyType = REPLY_TYPE_CONFIG;
-    frame.data = buffer;
-    frame.capacity = 4;  // "12AB" needs its NUL too
-    FRAME_MEMORY_STREAM in("00000212AB41>");
-    EXPECT_EQ(ReadFrame(frame, in), FRAME_TOO_LONG);
-    EXPECT_EQ(in.Rest(), "12AB41>");
-    for (std::uint8_t b : buffer) EXPECT_EQ(b, SENTINEL);
+const TOO_LONG_CASE TOO_LONG_CASES[] = {
+    {"an item longer than the room left", REPLY_TYPE_ITEM, 1, "05000212AB3C>", "12AB3C>"},
+    {"a config text that would not fit with its NUL", REPLY_TYPE_CONFIG, 4, "00000212AB41>",
+     "12AB41>"},
+};
+
+TEST(ReadFrame, RefusesARecordTooLongForTheRoomLeftBeforeAnyDataByte) {
+    for (const TOO_LONG_CASE& c : TOO_LONG_CASES) {
+        SCOPED_TRACE(c.name);
+        std::uint8_t buffer[8];
+        std::memset(buffer, SENTINEL, sizeof buffer);
+        IO_FRAME frame('\r', '>');
+        frame.replyType = c.replyType;
+        frame.data = buffer;
+        frame.capacity = c.capacity;
+        FRAME_MEMORY_STREAM in(c.input);
+        EXPECT_EQ(ReadFrame(frame, in), FRAME_TOO_LONG);
+        EXPECT_EQ(in.Rest(), c.rest);
+        for (std::uint8_t b : buffer) EXPECT_EQ(b, SENTINEL);
+    }
 }
 
 struct SKIP_CASE {

@@ -76,33 +76,38 @@ TEST(MapBits, FieldsSharingAByteOrTheirBitsAndDecodeApart) {
     EXPECT_EQ(high->GetStoredValue(0), 0xA);
 }
 
-TEST(MapBits, EntriesWithDifferentShiftsAssembleOneValueFromZero) {
-    auto field = MakeInteger();
-    field->SetStoredValue(0x7FFF0000, 0);
-    MAPLIST mapList;
-    ITEM_LIST& items = *mapList.GetItemList();
-    mapList.AddEntry(
-        new MAP_INTEGER(1, 1, 0, 8, field.get(), 0, 8, 0, nullptr, nullptr, nullptr, 0, 0));
-    mapList.AddEntry(
-        new MAP_INTEGER(2, 1, 0, 1, field.get(), 16, 1, 0, nullptr, nullptr, nullptr, 0, 0));
-    AddHex(items, 1, "34");
-    AddHex(items, 2, "01");
-    MapItemsToFields(&mapList, CMD_LOAD);
-    EXPECT_EQ(field->GetStoredValue(0), 0x10034);
-}
+// Two entries of items 1 and 2 on one field: the first 8 bits at shift 0, the second as given.
+struct TWO_ENTRIES_CASE {
+    const char* name;
+    std::int32_t held;  // the field before the load
+    int secondShift;
+    int secondWidth;
+    const char* item1;
+    const char* item2;
+    std::int32_t decoded;
+};
 
-TEST(MapBits, TwoEntriesOnTheSameBitsKeepTheLaterOnes) {
-    auto field = MakeInteger();
-    MAPLIST mapList;
-    ITEM_LIST& items = *mapList.GetItemList();
-    mapList.AddEntry(
-        new MAP_INTEGER(1, 1, 0, 8, field.get(), 0, 8, 0, nullptr, nullptr, nullptr, 0, 0));
-    mapList.AddEntry(
-        new MAP_INTEGER(2, 1, 0, 8, field.get(), 0, 8, 0, nullptr, nullptr, nullptr, 0, 0));
-    AddHex(items, 1, "0F");
-    AddHex(items, 2, "F0");
-    MapItemsToFields(&mapList, CMD_LOAD);
-    EXPECT_EQ(field->GetStoredValue(0), 0xF0);
+const TWO_ENTRIES_CASE TWO_ENTRIES_CASES[] = {
+    {"different shifts assemble one value from zero", 0x7FFF0000, 16, 1, "34", "01", 0x10034},
+    {"the same bits keep the later entry's", 0, 0, 8, "0F", "F0", 0xF0},
+};
+
+TEST(MapBits, TwoEntriesOnOneFieldDecodeInTheirOrder) {
+    for (const TWO_ENTRIES_CASE& c : TWO_ENTRIES_CASES) {
+        SCOPED_TRACE(c.name);
+        auto field = MakeInteger();
+        field->SetStoredValue(c.held, 0);
+        MAPLIST mapList;
+        ITEM_LIST& items = *mapList.GetItemList();
+        mapList.AddEntry(
+            new MAP_INTEGER(1, 1, 0, 8, field.get(), 0, 8, 0, nullptr, nullptr, nullptr, 0, 0));
+        mapList.AddEntry(new MAP_INTEGER(2, 1, 0, c.secondWidth, field.get(), c.secondShift,
+                                         c.secondWidth, 0, nullptr, nullptr, nullptr, 0, 0));
+        AddHex(items, 1, c.item1);
+        AddHex(items, 2, c.item2);
+        MapItemsToFields(&mapList, CMD_LOAD);
+        EXPECT_EQ(field->GetStoredValue(0), c.decoded);
+    }
 }
 
 TEST(MapBits, ChoicesCodeTheStoredValueOfTheirEntry) {

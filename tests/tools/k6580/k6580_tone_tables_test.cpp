@@ -49,6 +49,17 @@ struct TextCase {
     int code;
 };
 
+// Each text looked up as a row (or index) and as a code.
+template <std::size_t N>
+void ExpectTextLookups(const TextCase (&cases)[N], int (*rowOf)(const char*),
+                       int (*codeOf)(const char*)) {
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        EXPECT_EQ(rowOf(c.text), c.row);
+        EXPECT_EQ(codeOf(c.text), c.code);
+    }
+}
+
 TEST(CtcssLookups, TextsAreReadAsTheirLeadingNumberRoundedDown) {
     const TextCase cases[] = {
         {"67", 1, 0},       {"67.0", 1, 0},  {"67.09", 1, 0},   {"67.1", -1, -1},
@@ -56,11 +67,7 @@ TEST(CtcssLookups, TextsAreReadAsTheirLeadingNumberRoundedDown) {
         {"250.39", 38, 37}, {"100", 12, 11}, {"66.99", -1, -1}, {"67.0Hz", 1, 0},
         {"-67", -1, -1},    {"1e9", -1, -1}, {"nan", -1, -1},   {"abc", 0, 127},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(std::string("'") + c.text + "'");
-        EXPECT_EQ(CtcssRowOfText(c.text), c.row);
-        EXPECT_EQ(CtcssCodeOfText(c.text), c.code);
-    }
+    ExpectTextLookups(cases, CtcssRowOfText, CtcssCodeOfText);
 }
 
 TEST(CtcssLookups, TenthsFindTheFirstRowOrNone) {
@@ -78,17 +85,23 @@ struct CodeTextCase {
     int known;
 };
 
+// Each code written over a buffer of "xxxxx": every character is set, known or not.
+template <std::size_t N>
+void ExpectCodeTexts(const CodeTextCase (&cases)[N], int (*toText)(int, char*)) {
+    for (const CodeTextCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        char buffer[TONE_TEXT_SIZE] = "xxxxx";
+        EXPECT_EQ(toText(c.code, buffer), c.known);
+        EXPECT_STREQ(buffer, c.text);
+    }
+}
+
 TEST(CtcssLookups, CodeTextIsRightAlignedInFive) {
     const CodeTextCase cases[] = {
         {0, " 67.0", 1},  {11, "100.0", 1},  {37, "250.3", 1}, {127, "    0", 1},
         {38, "     ", 0}, {126, "     ", 0}, {-1, "     ", 0}, {255, "     ", 0},
     };
-    for (const CodeTextCase& c : cases) {
-        SCOPED_TRACE(c.code);
-        char buffer[TONE_TEXT_SIZE] = "xxxxx";
-        EXPECT_EQ(CtcssCodeToText(c.code, buffer), c.known);
-        EXPECT_STREQ(buffer, c.text);
-    }
+    ExpectCodeTexts(cases, CtcssCodeToText);
 }
 
 TEST(DcsLookups, TextsMatchExactlyAndTheClosingRowNever) {
@@ -96,11 +109,7 @@ TEST(DcsLookups, TextsMatchExactlyAndTheClosingRowNever) {
         {"023", 0, 0}, {"754", 82, 82}, {"017", 83, 83},  {"526", 105, 105}, {"0", -1, -1},
         {"", -1, -1},  {"23", -1, -1},  {"0230", -1, -1}, {"024", -1, -1},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(std::string("'") + c.text + "'");
-        EXPECT_EQ(DcsIndexOfText(c.text), c.row);
-        EXPECT_EQ(DcsCodeOfText(c.text), c.code);
-    }
+    ExpectTextLookups(cases, DcsIndexOfText, DcsCodeOfText);
 }
 
 TEST(DcsLookups, IndexTextIsRightAlignedInFive) {
@@ -108,12 +117,7 @@ TEST(DcsLookups, IndexTextIsRightAlignedInFive) {
         {0, "  023", 1},   {83, "  017", 1},  {105, "  526", 1}, {106, "     ", 0},
         {126, "     ", 0}, {127, "     ", 0}, {-1, "     ", 0},
     };
-    for (const CodeTextCase& c : cases) {
-        SCOPED_TRACE(c.code);
-        char buffer[TONE_TEXT_SIZE] = "xxxxx";
-        EXPECT_EQ(DcsIndexToText(c.code, buffer), c.known);
-        EXPECT_STREQ(buffer, c.text);
-    }
+    ExpectCodeTexts(cases, DcsIndexToText);
 }
 
 TEST(SkipToDigits, FindsTheFirstDigitOrTheEnd) {

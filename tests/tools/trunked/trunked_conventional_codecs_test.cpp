@@ -66,19 +66,61 @@ std::vector<int> RecordsItem(int size,
     return item;
 }
 
-TEST_F(TrunkedConventionalCodecs, AChannelOfVersion5OnTheSixPointTwoFiveRaster) {
-    ASSERT_EQ(radioType->SetValue(82, 0), 1);
-    databaseVersion = 5;
-    const Channels channels = {{101, 450006250, 440012500, POWER_HIGH, 1}};
-    SetChannels(channels);
+// One channel encoded into its record at its slot of item 110, and decoded back from it.
+struct RecordCase {
+    const char* name;
+    std::int16_t band;
+    std::int16_t version;
+    Channel channel;
+    int size;
+    int slot;
+    std::vector<int> record;
+};
+
+const RecordCase RECORD_CASES[] = {
     // The receive count (450.00625 - 45) MHz / 6.25 kHz = 0xFD21; the transmit count 440.0125
     // MHz / 6.25 kHz = 0x11302, its bit 16 in byte 4 bit 4; byte 4 also both 6.25 kHz rasters,
     // the power "High" and signalling.
-    const std::vector<int> item = RecordsItem(6, {{0, {0xFD, 0x21, 0x13, 0x02, 0xDA, 0x00}}});
-    EXPECT_EQ(BytesOf(Encode(), 110), item);
-    SetChannels({});
-    Decode({{110, item}}, CMD_LOAD);
-    EXPECT_EQ(ChannelRows(), channels);
+    {"a channel of version 5 on the 6.25 kHz raster",
+     82,
+     5,
+     {101, 450006250, 440012500, POWER_HIGH, 1},
+     6,
+     0,
+     {0xFD, 0x21, 0x13, 0x02, 0xDA, 0x00}},
+    // (869.9875 - 45) MHz / 12.5 kHz = 0x101CF and 869.9875 MHz / 12.5 kHz = 0x10FDF: both
+    // counts have bit 16.
+    {"the 12.5 kHz band flags its raster in the sixth byte",
+     129,
+     CURRENT_DATABASE_VERSION,
+     {110, 869987500, 869987500, POWER_HIGH, 0},
+     6,
+     9,
+     {0x01, 0xCF, 0x0F, 0xDF, 0xF8, 0xC0}},
+    // 136-154 MHz, IF -21.4 MHz: (140.005 - 21.4) MHz / 5 kHz = 0x5CA9; 145 MHz / 6.25 kHz =
+    // 0x5AA0. The item is still 60 bytes.
+    {"below version 5 the records are five bytes",
+     49,
+     4,
+     {102, 140005000, 145000000, POWER_LOW, 1},
+     5,
+     1,
+     {0x5C, 0xA9, 0x5A, 0xA0, 0x42}},
+};
+
+TEST_F(TrunkedConventionalCodecs, AChannelIsARecordAtItsSlotBothWays) {
+    for (const RecordCase& c : RECORD_CASES) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(radioType->SetValue(c.band, 0), 1);
+        databaseVersion = c.version;
+        const Channels channels = {c.channel};
+        SetChannels(channels);
+        const std::vector<int> item = RecordsItem(c.size, {{c.slot, c.record}});
+        EXPECT_EQ(BytesOf(Encode(), 110), item);
+        SetChannels({});
+        Decode({{110, item}}, CMD_LOAD);
+        EXPECT_EQ(ChannelRows(), channels);
+    }
 }
 
 TEST_F(TrunkedConventionalCodecs, AChannelWithThePowerOffTransmitsOnTwoMegahertzAndReadsNone) {
@@ -93,32 +135,6 @@ TEST_F(TrunkedConventionalCodecs, AChannelWithThePowerOffTransmitsOnTwoMegahertz
     EXPECT_EQ(ChannelRows(), (Channels{{102, 150005000, 150010000, POWER_LOW, 0},
                                        {105, 150000000, 0, POWER_OFF, 0}}))
         << "in access number order";
-}
-
-TEST_F(TrunkedConventionalCodecs, TheTwelvePointFiveBandFlagsItsRasterInTheSixthByte) {
-    ASSERT_EQ(radioType->SetValue(129, 0), 1);
-    // (869.9875 - 45) MHz / 12.5 kHz = 0x101CF and 869.9875 MHz / 12.5 kHz = 0x10FDF: both
-    // counts have bit 16.
-    const Channels channels = {{110, 869987500, 869987500, POWER_HIGH, 0}};
-    SetChannels(channels);
-    const std::vector<int> item = RecordsItem(6, {{9, {0x01, 0xCF, 0x0F, 0xDF, 0xF8, 0xC0}}});
-    EXPECT_EQ(BytesOf(Encode(), 110), item);
-    SetChannels({});
-    Decode({{110, item}}, CMD_LOAD);
-    EXPECT_EQ(ChannelRows(), channels);
-}
-
-TEST_F(TrunkedConventionalCodecs, BelowVersion5TheRecordsAreFiveBytes) {
-    ASSERT_EQ(radioType->SetValue(49, 0), 1);  // 136-154 MHz, IF -21.4 MHz
-    databaseVersion = 4;
-    // (140.005 - 21.4) MHz / 5 kHz = 0x5CA9; 145 MHz / 6.25 kHz = 0x5AA0.
-    const Channels channels = {{102, 140005000, 145000000, POWER_LOW, 1}};
-    SetChannels(channels);
-    const std::vector<int> item = RecordsItem(5, {{1, {0x5C, 0xA9, 0x5A, 0xA0, 0x42}}});
-    EXPECT_EQ(BytesOf(Encode(), 110), item) << "still 60 bytes";
-    SetChannels({});
-    Decode({{110, item}}, CMD_LOAD);
-    EXPECT_EQ(ChannelRows(), channels);
 }
 
 TEST_F(TrunkedConventionalCodecs, TheSpecialFrequenciesAreMarked) {

@@ -13,6 +13,7 @@
 #include "framework/fields/fi_string.h"
 #include "platform/kit/kit_codes.h"
 #include "tests/tools/trunked/trunked_config_fixture.h"
+#include "tests/tools/trunked/trunked_full_configuration.h"
 #include "tools/trunked/trunked_model_rule.h"
 
 namespace {
@@ -26,26 +27,7 @@ class TrunkedFleetFile : public TrunkedConfigTest {
         ASSERT_EQ(CheckRadioModel(EVT_SELECT), 0);
     }
     void SetFleet() {
-        ftNumPref->SetStoredValue(215, 0);
-        ftIndNum->SetStoredValue(2345, 0);
-        highIndNumInFt->SetStoredValue(250, 0);
-        ftGpNum->SetStoredValue(2400, 0);
-        highGpNumInFt->SetStoredValue(95, 0);
-        annNumModel->SetValue(2, 0);
-        primeDespNum->SetStoredValue(220, 0);
-        primeEmergAdrPrefix->SetStoredValue(9, 0);
-        primeEmergAdrIdent->SetStoredValue(4321, 0);
-        annFleetStructure->SetRowsInUse(2);
-        annFleetStructure_prefixStop->SetStoredValue(40, 0);
-        annFleetStructure_fpp->SetStoredValue(4, 0);
-        annFleetStructure_mep->SetStoredValue(6, 0);
-        annFleetStructure_prefixStart->SetStoredValue(41, 1);
-        annFleetStructure_prefixStop->SetStoredValue(127, 1);
-        ownIndNum->SetValue("230", 0);
-        ownGpAdr_number->SetValue("95", 0);
-        ownGpAdr_userProgrammable->SetValue(1, 0);
-        ownGpAdr_prefix->SetStoredValue(7, 2);
-        ownGpAdr_ident->SetStoredValue(1234, 2);
+        full_configuration::SetOwnFleet();
         ownGpAdr_number->SetValue("91", 4);
         maxNumberGrpAddress->SetStoredValue(6, 0);
         numRngForIndCallsLowVal->SetStoredValue(210, 0);
@@ -53,13 +35,7 @@ class TrunkedFleetFile : public TrunkedConfigTest {
         numRngForGpCallsLowVal->SetStoredValue(91, 0);
         numRngForGpCallsHighVal->SetStoredValue(94, 0);
         callQueuing->SetValue(0, 0);
-        lookupTable->SetRowsInUse(2);
-        lookupTable_numPref->SetStoredValue(300, 0);
-        lookupTable_ftNum->SetStoredValue(5000, 0);
-        lookupTable_ftType->SetValue(1, 0);
-        lookupTable_highestNumInFt->SetStoredValue(950, 0);
-        lookupTable_accessStr->SetValue("94NNN", 0);
-        lookupTable_accessStr->SetValue("270NN", 1);
+        full_configuration::SetLookupTable();
     }
     std::string Fields() {
         std::ostringstream text;

@@ -186,10 +186,9 @@ inline void SetNetwork() {
     trunkChanBlk->SetRowsInUse(2);
 }
 
-// The own fleet of 2345 in prefix 215 with its unit 230, group addresses, number ranges and an
-// interfleet lookup table of two rows; the K6595 dials as an ANN fleet.
-inline void SetFleetAndUnitIdentity() {
-    if (currentRadioModel == MODEL_K6595) diallingScheme->SetValue(8, 0);
+// Fleet 2345 in prefix 215, its ANN structure of two rows, unit 230 and group addresses in
+// rows 0 and 2: the part of the fleet page every model and the fleet file test share.
+inline void SetOwnFleet() {
     ftNumPref->SetStoredValue(215, 0);
     ftIndNum->SetStoredValue(2345, 0);
     highIndNumInFt->SetStoredValue(250, 0);
@@ -210,6 +209,24 @@ inline void SetFleetAndUnitIdentity() {
     ownGpAdr_userProgrammable->SetValue(1, 0);
     ownGpAdr_prefix->SetStoredValue(7, 2);
     ownGpAdr_ident->SetStoredValue(1234, 2);
+}
+
+// Two interfleet rows, entered out of their slot order.
+inline void SetLookupTable() {
+    lookupTable->SetRowsInUse(2);
+    lookupTable_numPref->SetStoredValue(300, 0);
+    lookupTable_ftNum->SetStoredValue(5000, 0);
+    lookupTable_ftType->SetValue(1, 0);
+    lookupTable_highestNumInFt->SetStoredValue(950, 0);
+    lookupTable_accessStr->SetValue("94NNN", 0);
+    lookupTable_accessStr->SetValue("270NN", 1);
+}
+
+// The own fleet of 2345 in prefix 215 with its unit 230, group addresses, number ranges and an
+// interfleet lookup table of two rows; the K6595 dials as an ANN fleet.
+inline void SetFleetAndUnitIdentity() {
+    if (currentRadioModel == MODEL_K6595) diallingScheme->SetValue(8, 0);
+    SetOwnFleet();
     ownGpAdr_number->SetValue("91", 3);
     maxNumberGrpAddress->SetStoredValue(4, 0);
     ctrlCat->SetValue(4, 0);
@@ -222,13 +239,7 @@ inline void SetFleetAndUnitIdentity() {
     defCallTimeLimit->SetStoredValue(300, 0);
     callTimeCountup->SetValue(0, 0);
     if (!IsK6560()) return;
-    lookupTable->SetRowsInUse(2);
-    lookupTable_numPref->SetStoredValue(300, 0);
-    lookupTable_ftNum->SetStoredValue(5000, 0);
-    lookupTable_ftType->SetValue(1, 0);
-    lookupTable_highestNumInFt->SetStoredValue(950, 0);
-    lookupTable_accessStr->SetValue("94NNN", 0);
-    lookupTable_accessStr->SetValue("270NN", 1);
+    SetLookupTable();
 }
 
 // Every page of the model, in the band given (a code of the band table).

@@ -29,6 +29,16 @@ const char CALL_CHARACTERS[] =
     "ERROR! CALL STRINGS may contain the following characters '0' - '9', '*' and '#'.";
 const char CALL_EMPTY[] = "ERROR! A Empty CALL STRING is not Valid.";
 
+struct PresetCase {
+    const char* name;
+    std::int16_t model;
+    int rows;
+    std::int32_t number;  // of the last row, the one edited
+    std::int16_t reason;
+    std::int16_t result;
+    const char* message;  // "" for none
+};
+
 class TrunkedPresets : public TrunkedTableTest {
   protected:
     // Rows numbered 0, 1, 2 ... with the call string "1", the row under edit holding `number`.
@@ -41,20 +51,21 @@ class TrunkedPresets : public TrunkedTableTest {
         presetNum_num->SetStoredValue(number, editedRow);
         AtRow(presetNum, editedRow);
     }
-};
-
-struct PresetCase {
-    const char* name;
-    std::int16_t model;
-    int rows;
-    std::int32_t number;  // of the last row, the one edited
-    std::int16_t reason;
-    std::int16_t result;
-    const char* message;  // "" for none
+    // Each case with its model and rows, the last row edited and checked for the case's reason.
+    template <typename CHECK>
+    void ExpectPresetCases(const std::vector<PresetCase>& cases, CHECK check) {
+        for (const PresetCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            currentRadioModel = c.model;
+            SetPresets(c.rows, c.rows - 1, c.number);
+            EXPECT_EQ(check(c.reason), c.result);
+            EXPECT_EQ(TakeFieldMessage(), c.message);
+        }
+    }
 };
 
 TEST_F(TrunkedPresets, ThePresetNumberIsHeldToTheModelsTable) {
-    const PresetCase cases[] = {
+    const std::vector<PresetCase> cases = {
         {"K6590 eleventh row", MODEL_K6590, 11, 10, EVT_SELECT, -1, ROWS_10},
         {"K6590 number 10", MODEL_K6590, 3, 10, EVT_SELECT, -1, K6590_NUMBERS},
         {"K6590 number 9", MODEL_K6590, 10, 9, CMD_VALIDATE, 0, ""},
@@ -69,30 +80,18 @@ TEST_F(TrunkedPresets, ThePresetNumberIsHeldToTheModelsTable) {
         {"a single row", MODEL_K6590, 1, 7, EVT_SELECT, 1, ""},
         {"entering the field", MODEL_K6560, 3, 1, SYS_CURRENT, 0, ""},
     };
-    for (const PresetCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        currentRadioModel = c.model;
-        SetPresets(c.rows, c.rows - 1, c.number);
-        EXPECT_EQ(CheckPresetNumNum(c.reason), c.result);
-        EXPECT_EQ(TakeFieldMessage(), c.message);
-    }
+    ExpectPresetCases(cases, CheckPresetNumNum);
 }
 
 TEST_F(TrunkedPresets, TheCallStringIsCheckedAfterTheModelsTable) {
-    const PresetCase cases[] = {
+    const std::vector<PresetCase> cases = {
         {"K6590 eleventh row", MODEL_K6590, 11, 3, 0, -1, ROWS_10},
         {"K6590 number 10", MODEL_K6590, 3, 10, 0, -1, RANGE_0_9},
         {"K6595 21st row", MODEL_K6595, 21, 3, 0, -1, ROWS_20},
         {"K6595 number 20", MODEL_K6595, 3, 20, 0, -1, RANGE_0_19},
         {"K6560 number 99", MODEL_K6560, 100, 99, 0, 0, ""},
     };
-    for (const PresetCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        currentRadioModel = c.model;
-        SetPresets(c.rows, c.rows - 1, c.number);
-        EXPECT_EQ(CheckPresetNumCallStr(), c.result);
-        EXPECT_EQ(TakeFieldMessage(), c.message);
-    }
+    ExpectPresetCases(cases, [](std::int16_t) { return CheckPresetNumCallStr(); });
     struct TextCase {
         const char* text;
         std::int16_t result;
@@ -119,7 +118,7 @@ TEST_F(TrunkedPresets, TheCallStringIsCheckedAfterTheModelsTable) {
 }
 
 TEST_F(TrunkedPresets, TheRowLimitOfTheCallStringKnowsEachModel) {
-    const PresetCase cases[] = {
+    const std::vector<PresetCase> cases = {
         {"K6590 eleventh row", MODEL_K6590, 11, 10, EVT_SELECT, -1, ROWS_10},
         {"no model, eleventh row", MODEL_NONE, 11, 10, CMD_VALIDATE, -1, ROWS_10},
         {"K6595 eleventh row", MODEL_K6595, 11, 10, EVT_SELECT, 0, ""},
@@ -127,13 +126,7 @@ TEST_F(TrunkedPresets, TheRowLimitOfTheCallStringKnowsEachModel) {
         {"K6560 21st row", MODEL_K6560, 21, 20, EVT_SELECT, 0, ""},
         {"leaving the field", MODEL_K6590, 11, 10, SYS_NON_CURRENT, 0, ""},
     };
-    for (const PresetCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        currentRadioModel = c.model;
-        SetPresets(c.rows, c.rows - 1, c.number);
-        EXPECT_EQ(CheckPresetRowLimit(c.reason), c.result);
-        EXPECT_EQ(TakeFieldMessage(), c.message);
-    }
+    ExpectPresetCases(cases, CheckPresetRowLimit);
 }
 
 TEST_F(TrunkedPresets, OnlyTheK6560EditsTheLabelOfAPreset) {
