@@ -25,6 +25,7 @@
 #include "tests/fakes/framework/spool_catcher.h"
 #include "tests/fakes/kit_test_desk.h"
 #include "tests/tools/trunked/trunked_config_fixture.h"
+#include "tests/tools/trunked/trunked_page_title_texts.h"
 #include "tools/trunked/trunked_access_words.h"
 #include "tools/trunked/trunked_field_table.h"
 #include "tools/trunked/trunked_fleet_numbering.h"
@@ -99,24 +100,6 @@ class TrunkedApplication : public TrunkedConfigTest {
 };
 
 std::vector<std::string> TrunkedApplication::built;
-
-const char* const SPECIFICATIONS = "Specifications";
-const char* const IDENTITY = "Unit - Identity";
-const char* const ACQUISITION = "Unit - Acquisition Data";
-const char* const PRESETS = "Unit - Preset Calls";
-const char* const STATUS_LABELS = "Unit - Status Labels";
-const char* const CONVENTIONAL = "Unit - Conventional Channels";
-const char* const DIALLING = "Unit - Dialling Facilities";
-const char* const MISCELLANEOUS = "Unit - Miscellaneous Controls";
-const char* const LOOKUP = "Unit - Lookup Table for 5 Digit Interfleet Calls";
-const char* const DTMF = "Unit - DTMF Parameters";
-const char* const DATA = "Unit - Data Parameters";
-const char* const FLEET_IDENTITY = "Own Fleet Identity";
-const char* const FLEET_PARAMETERS = "Own Fleet Parameters";
-const char* const NETWORK_IDENTITY = "Network - Identity";
-const char* const NETWORK_PARAMETERS = "Network - Parameters";
-const char* const NETWORK_HUNT = "Network - Hunt Parameters";
-const char* const NETWORK_BLOCKS = "Network - Trunked Channel Blocks";
 
 TEST_F(TrunkedApplication, EachEditItemIsItsPagesTitleWithTheLevelItNeeds) {
     ASSERT_EQ(trunkedApplication.pages.size(), static_cast<std::size_t>(TRUNKED_PAGE_COUNT));

@@ -8,6 +8,7 @@
 #include "framework/fields/fi_enum.h"
 #include "framework/fields/fi_row_array.h"
 #include "framework/fields/fi_string.h"
+#include "tests/tools/trunked/trunked_page_title_texts.h"
 #include "tests/tools/trunked/trunked_rule_fixture.h"
 
 namespace {
@@ -25,24 +26,6 @@ class TrunkedModelRule : public TrunkedRuleTest {
         return CheckRadioModel(EVT_SELECT);
     }
 };
-
-const char* const SPECIFICATIONS = "Specifications";
-const char* const IDENTITY = "Unit - Identity";
-const char* const ACQUISITION = "Unit - Acquisition Data";
-const char* const PRESETS = "Unit - Preset Calls";
-const char* const STATUS_LABELS = "Unit - Status Labels";
-const char* const CONVENTIONAL = "Unit - Conventional Channels";
-const char* const DIALLING = "Unit - Dialling Facilities";
-const char* const MISCELLANEOUS = "Unit - Miscellaneous Controls";
-const char* const LOOKUP = "Unit - Lookup Table for 5 Digit Interfleet Calls";
-const char* const DTMF = "Unit - DTMF Parameters";
-const char* const DATA = "Unit - Data Parameters";
-const char* const FLEET_IDENTITY = "Own Fleet Identity";
-const char* const FLEET_PARAMETERS = "Own Fleet Parameters";
-const char* const NETWORK_IDENTITY = "Network - Identity";
-const char* const NETWORK_PARAMETERS = "Network - Parameters";
-const char* const NETWORK_HUNT = "Network - Hunt Parameters";
-const char* const NETWORK_BLOCKS = "Network - Trunked Channel Blocks";
 
 struct PageCase {
     std::int16_t model;
