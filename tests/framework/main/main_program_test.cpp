@@ -29,20 +29,10 @@
 #include "platform/terminal_guard.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/framework/framework_state.h"
+#include "tests/fakes/framework/scripted_screens.h"
 #include "tests/fakes/framework/test_application.h"
 
 namespace {
-
-// Memory screens that a test can script as soon as the program opens one.
-class SCRIPTED_SCREENS : public KIT_MEMORY_SCREEN_FACTORY {
-  public:
-    std::unique_ptr<platform::Screen> Open() override {
-        std::unique_ptr<platform::Screen> screen = KIT_MEMORY_SCREEN_FACTORY::Open();
-        if (screen != nullptr && onOpen) onOpen(*Last());
-        return screen;
-    }
-    std::function<void(KIT_MEMORY_SCREEN&)> onOpen;
-};
 
 void SomeHandler() {}
 
@@ -166,13 +156,7 @@ TEST_F(MainProgram, StartUpWarnsWithLessHeapThanTheToolsThreshold) {
         SCOPED_TRACE(heap);
         fakes.heap.figure = heap;
         std::vector<std::string> shown;
-        screens.onOpen = [&shown](KIT_MEMORY_SCREEN& screen) {
-            screen.onIdle = [&shown, &screen] {
-                if (!shown.empty()) throw KIT_INPUT_EXHAUSTED();
-                for (int line = 8; line < 17; ++line) shown.push_back(screen.Row(line));
-                screen.PushKey(RAW_ENTER);
-            };
-        };
+        screens.KeepFirstIdleRows(8, 17, shown);
         ASSERT_EQ(Start(), 0);
         if (warned) {
             const std::vector<std::string> box = {

@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/framework/noting_profile.h"
+#include "tests/fakes/framework/scripted_screens.h"
 #include "tests/fakes/framework/spool_catcher.h"
 #include "tests/tools/k6570/k6570_config_fixture.h"
 #include "tools/k6570/k6570_pages.h"
@@ -26,17 +27,6 @@
 namespace {
 
 // ---- The program started as main starts it ----------------------------------------------------
-
-// Memory screens that a test can script as soon as the program opens one.
-class SCRIPTED_SCREENS : public KIT_MEMORY_SCREEN_FACTORY {
-  public:
-    std::unique_ptr<platform::Screen> Open() override {
-        std::unique_ptr<platform::Screen> screen = KIT_MEMORY_SCREEN_FACTORY::Open();
-        if (screen != nullptr && onOpen) onOpen(*Last());
-        return screen;
-    }
-    std::function<void(KIT_MEMORY_SCREEN&)> onOpen;
-};
 
 class K6570Program : public ::testing::Test {
   protected:
@@ -133,13 +123,7 @@ TEST_F(K6570Program, StartUpWarnsBelow100000BytesOfHeap) {
         SCOPED_TRACE(heap);
         fakes.heap.figure = heap;
         std::vector<std::string> shown;
-        screens.onOpen = [&shown](KIT_MEMORY_SCREEN& screen) {
-            screen.onIdle = [&shown, &screen] {
-                if (!shown.empty()) throw KIT_INPUT_EXHAUSTED();
-                for (int line = 10; line < 13; ++line) shown.push_back(screen.Row(line));
-                screen.PushKey(RAW_ENTER);
-            };
-        };
+        screens.KeepFirstIdleRows(10, 13, shown);
         ASSERT_EQ(Start(), 0);
         if (warned) {
             EXPECT_EQ(shown, (std::vector<std::string>{
